@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A position in grid units (model stars) or view units (the 3D view's copies and the cube).
+struct GridPoint {
+    std::int32_t x = 0, y = 0, z = 0;
+    constexpr bool operator==(const GridPoint&) const = default;
+};
+
+// One probe measurement: the distance from the centre in metres and the orbital speed in km/s.
+struct Measurement {
+    double Radius = 0.0;
+    double Speed = 0.0;
+};
+
+// The model grid: 540 x 10 x 540 cells around the centre cell (270, 5, 270); i, j, k count from 1.
+inline constexpr int GridCellsI = 540;
+inline constexpr int GridCellsJ = 10;
+inline constexpr int GridCellsK = 540;
+inline constexpr int GridCellCount = GridCellsI * GridCellsJ * GridCellsK; // 2,916,000
+inline constexpr int StarCapacity = 320000;
+inline constexpr int MeasurementCapacity = 500;
+
+// Index of cell (i, j, k), each counted from 1, in StarGrid (k varies fastest).
+constexpr int gridIndex(int i, int j, int k) {
+    return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
+}
+
+// metres per grid unit: 1e20 * 0.03425925925925926, about 111 pc
+inline constexpr double GridUnitMeters = 3.425925925925926e18;
+inline constexpr double MetersPerKpc = 3.08577e19;
+inline constexpr double MetersPerPc = 3.08577e16;
+
+// The texts of the four read-only fields of the density group; the window shows them.
+struct DisplayTexts {
+    std::string Edit1; // number of model stars
+    std::string Edit2; // central density in kg/m^3
+    std::string Edit3; // scale length in kpc
+    std::string Edit6; // total mass in billions of solar masses
+};
+
+// The state the whole program shares: one instance for the run, every array at full capacity
+// from the start and never reallocated. Star arrays are indexed from 0: entry n - 1 holds star n.
+struct ModelState {
+    ModelState();
+
+    std::vector<std::int32_t> StarGrid; // GridCellCount cells, 0 or 1
+    std::int32_t StarCount = 0;
+    std::vector<GridPoint> Stars;        // StarCapacity entries, grid units
+    std::vector<GridPoint> ViewStars;    // StarCapacity entries, view units
+    std::vector<GridPoint> RotatedStars; // StarCapacity entries, view units
+    std::array<GridPoint, 8> CubeCorners{};
+    std::array<GridPoint, 8> RotatedCube{};
+
+    double DensityFactor = 0.0; // 0.00 .. 1.80
+    double ScaleLength = 0.0;   // kpc, 1.00 .. 9.00
+    double TiltAngle = 0.0;     // radians
+    double TurnAngle = 0.0;     // radians
+    bool CubeVisible = false;
+    bool View3D = false;
+
+    double ProbeX = 0.0;      // m, along model x
+    double ProbeY = 0.0;      // m, along model z
+    double ProbeRadius = 0.0; // m
+    double ProbeForce = 0.0;  // N on the 1 kg probe
+
+    std::int32_t MeasureCount = 0; // 0 .. MeasurementCapacity
+    std::array<Measurement, MeasurementCapacity> Measurements{};
+
+    double DensityPlotHeight = 0.0; // pixels
+
+    // The decimal separator of the user's locale, handed in once by the window.
+    char DecimalSeparator = '.';
+    DisplayTexts Texts;
+};
