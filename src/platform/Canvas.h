@@ -64,9 +64,15 @@ public:
     void setFont(const FontSpec& font) { font_ = font; }
 
     void moveTo(int x, int y) { penPosition_ = {x, y}; }
+    // The Bresenham walk from the pen position, target pixel left out; a wide pen stamps a round
+    // footprint of its width on every pixel of the walk.
     void lineTo(int x, int y);
+    // Box outline with the pen (a wide pen is centred on the outermost ring), inside with the brush.
     void rectangle(int left, int top, int right, int bottom);
+    // The raster ellipse inscribed in the box, outlined with the pen (a wide pen centred on the
+    // ring of width 1) and filled with the brush. An empty box draws nothing, as does rectangle's.
     void ellipse(int left, int top, int right, int bottom);
+    // Inline: the 3D view sets some 300,000 pixels per render through here.
     void setPixel(int x, int y, Rgb color);
     // Places the text by the top-left corner of its cell, filling the cell with the brush first.
     void textOut(int x, int y, const std::string& utf8Text);
@@ -83,6 +89,11 @@ public:
     bool operator==(const Canvas& other) const;
 
 private:
+    // A horizontal run from x0 to x1 inclusive in one colour, clipped to the surface.
+    void fillSpan(long long y, long long x0, long long x1, std::uint32_t color);
+    // The pen's footprint centred on one pixel of a line's walk.
+    void stampPen(long long x, long long y, std::uint32_t color);
+
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
@@ -99,4 +110,14 @@ constexpr std::uint32_t packPixel(Rgb c) {
 }
 constexpr Rgb unpackPixel(std::uint32_t p) {
     return Rgb{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+}
+
+inline Rgb Canvas::pixel(int x, int y) const {
+    return unpackPixel(pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]);
+}
+
+inline void Canvas::setPixel(int x, int y, Rgb color) {
+    // One unsigned comparison per axis also rejects negative coordinates.
+    if (unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_))
+        pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = packPixel(color);
 }

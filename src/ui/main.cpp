@@ -1,6 +1,10 @@
+#include "ui/Unit1.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    TForm1 form;
+    form.showMaximized();
+    return app.exec();
 }

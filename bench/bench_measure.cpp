@@ -1,0 +1,122 @@
+// One probe measurement at the largest galaxy the sliders allow (about 305,000 stars): the force sum
+// with vector-computed terms beside the plain in-order loop it must match bit for bit, and the whole
+// measurement with its recording. Run with --benchmark_repetitions=5; the closing line gives the
+// ratio of the two sums' medians.
+#include "model/GenerateGalaxy.h"
+#include "model/ModelState.h"
+#include "model/ParameterRules.h"
+#include "model/Surfaces.h"
+#include "platform/Random.h"
+#include "probe/ForceSum.h"
+#include "probe/MeasureAtProbe.h"
+#include "probe/MeasurementTable.h"
+#include "probe/ProbePress.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace {
+
+ModelState& largestGalaxy() {
+    static const std::unique_ptr<ModelState> state = [] {
+        auto s = std::make_unique<ModelState>();
+        ApplyDensityRule(*s, 180);
+        ApplyScaleLengthRule(*s, 900);
+        Random random(20240611);
+        GenerateGalaxy(*s, random);
+        return s;
+    }();
+    return *state;
+}
+
+// Presses spread over the map: inside the dense centre, in the disk, at its rim and in a corner.
+constexpr std::array<std::array<int, 2>, 6> Presses{
+    {{310, 296}, {350, 300}, {420, 180}, {180, 420}, {560, 310}, {5, 5}}};
+
+std::span<const GridPoint> starsOf(const ModelState& state) {
+    return std::span<const GridPoint>(state.Stars).first(std::size_t(state.StarCount));
+}
+
+void BM_ForceSumInOrder(benchmark::State& bench) {
+    ModelState& galaxy = largestGalaxy();
+    std::size_t press = 0;
+    for (auto _ : bench) {
+        const auto [X, Y] = Presses[press++ % Presses.size()];
+        SetProbePosition(galaxy, X, Y);
+        benchmark::DoNotOptimize(SumStarForcesInOrder(starsOf(galaxy), galaxy.ProbeX, galaxy.ProbeY));
+    }
+    bench.counters["stars"] = galaxy.StarCount;
+}
+BENCHMARK(BM_ForceSumInOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_ForceSumFast(benchmark::State& bench) {
+    ModelState& galaxy = largestGalaxy();
+    std::size_t press = 0;
+    for (auto _ : bench) {
+        const auto [X, Y] = Presses[press++ % Presses.size()];
+        SetProbePosition(galaxy, X, Y);
+        benchmark::DoNotOptimize(SumStarForces(starsOf(galaxy), galaxy.ProbeX, galaxy.ProbeY));
+    }
+    bench.counters["stars"] = galaxy.StarCount;
+}
+BENCHMARK(BM_ForceSumFast)->Unit(benchmark::kMicrosecond);
+
+// The computing part of a press as the window runs it: radius, position, sum, dots, store and row.
+void BM_MeasureAtProbe(benchmark::State& bench) {
+    ModelState& galaxy = largestGalaxy();
+    auto surfaces = std::make_unique<Surfaces>();
+    MeasurementTable table;
+    SetUpTableHeader(table);
+    std::size_t press = 0;
+    for (auto _ : bench) {
+        if (galaxy.MeasureCount == MeasurementCapacity) {
+            galaxy.MeasureCount = 0;
+            ClearTable(table);
+        }
+        const auto [X, Y] = Presses[press++ % Presses.size()];
+        SetProbeRadius(galaxy, X, Y);
+        SetProbePosition(galaxy, X, Y);
+        MeasureAtProbe(galaxy, *surfaces, table);
+    }
+    galaxy.MeasureCount = 0;
+}
+BENCHMARK(BM_MeasureAtProbe)->Unit(benchmark::kMicrosecond);
+
+// Prints as usual, then the ratio of the in-order sum's median to the fast sum's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto plain = medians_.find("BM_ForceSumInOrder"), fast = medians_.find("BM_ForceSumFast");
+        if (plain != medians_.end() && fast != medians_.end() && fast->second > 0)
+            std::printf("in-order sum / fast sum (median real time): %.2f\n", plain->second / fast->second);
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    largestGalaxy(); // built before any timing starts
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

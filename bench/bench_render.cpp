@@ -1,0 +1,111 @@
+// The 3D render at the largest galaxy the sliders allow (about 305,000 stars): angle setup, rotation,
+// projection and drawing into SceneBitmap, without the copy onto the paint box. The fast render beside
+// the point-by-point one it must match pixel for pixel. Run with --benchmark_repetitions=5; the closing
+// line gives the ratio of their medians.
+#include "model/GenerateGalaxy.h"
+#include "model/ModelState.h"
+#include "model/ParameterRules.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+#include "view/RenderScene.h"
+#include "view/Rotation.h"
+#include "view/SceneReference.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+ModelState& largestGalaxy() {
+    static const std::unique_ptr<ModelState> state = [] {
+        auto s = std::make_unique<ModelState>();
+        ApplyDensityRule(*s, 180);     // DensityFactor 1.80
+        ApplyScaleLengthRule(*s, 900); // ScaleLength 9.00 kpc
+        Random random(20240611);
+        GenerateGalaxy(*s, random);
+        s->CubeVisible = true;
+        s->View3D = true;
+        return s;
+    }();
+    return *state;
+}
+
+// Slider positions as a user drags them: the start view, edge-on, face-on and some in between.
+constexpr std::array<std::pair<int, int>, 6> Views{
+    {{20, 18}, {0, 0}, {90, 0}, {45, -30}, {-60, 120}, {135, 150}}};
+
+void BM_RenderPointByPoint(benchmark::State& bench) {
+    ModelState& galaxy = largestGalaxy();
+    Canvas scene(600, 601, Colors::Black);
+    std::size_t view = 0;
+    for (auto _ : bench) {
+        const auto [tilt, turn] = Views[view++ % Views.size()];
+        composeScenePointByPoint(galaxy, scene, tilt, turn);
+        benchmark::DoNotOptimize(scene.bits());
+    }
+    bench.counters["stars"] = galaxy.StarCount;
+}
+BENCHMARK(BM_RenderPointByPoint)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderFast(benchmark::State& bench) {
+    ModelState& galaxy = largestGalaxy();
+    Canvas scene(600, 601, Colors::Black);
+    std::size_t view = 0;
+    for (auto _ : bench) {
+        const auto [tilt, turn] = Views[view++ % Views.size()];
+        composeScene(galaxy, scene, tilt, turn);
+        benchmark::DoNotOptimize(scene.bits());
+    }
+    bench.counters["stars"] = galaxy.StarCount;
+}
+BENCHMARK(BM_RenderFast)->Unit(benchmark::kMicrosecond);
+
+// The rotation alone, to see where a render's time goes.
+void BM_RotateStarsFast(benchmark::State& bench) {
+    ModelState& galaxy = largestGalaxy();
+    for (auto _ : bench) {
+        RotateStars(galaxy, 0.3490658503988659, -0.3141592653589793);
+        benchmark::DoNotOptimize(galaxy.RotatedStars.data());
+    }
+}
+BENCHMARK(BM_RotateStarsFast)->Unit(benchmark::kMicrosecond);
+
+// Prints as usual, then the ratio of the point-by-point render's median to the fast render's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto plain = medians_.find("BM_RenderPointByPoint"), fast = medians_.find("BM_RenderFast");
+        if (plain != medians_.end() && fast != medians_.end() && fast->second > 0)
+            std::printf("point-by-point render / fast render (median real time): %.2f\n",
+                        plain->second / fast->second);
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    largestGalaxy(); // built before any timing starts
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

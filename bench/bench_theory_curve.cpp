@@ -1,0 +1,29 @@
+#include "analysis/TheoryCurve.h"
+
+#include <benchmark/benchmark.h>
+#include <specialfunctions.h>
+
+// Every change of a fit slider recomputes the whole curve: 560 points, four Bessel functions each.
+static void BM_ComputeTheoryCurve(benchmark::State& state) {
+    for (auto _ : state) {
+        TheoryCurvePoints points = ComputeTheoryCurve(200, 34);
+        benchmark::DoNotOptimize(points);
+    }
+}
+BENCHMARK(BM_ComputeTheoryCurve)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the 2240 ALGLIB calls alone, the floor under the curve's cost.
+static void BM_BesselCallsOnly(benchmark::State& state) {
+    const double aD = ((200 / 200.0) + 0.6) * 2200 * 3.08577e16;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 1; i <= TheoryCurvePointCount; ++i) {
+            const double y = (i * 80) * 3.08577e16 / (2 * aD);
+            sum += alglib::besselk0(y) * alglib::besseli0(y) - alglib::besselk1(y) * alglib::besseli1(y);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BesselCallsOnly)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: first the Release build (warnings are errors), then the same
+# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   --quick   skip the sanitizer pass
+#   --bench   afterwards run the benchmarks of the Release build
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+quick=0
+bench=0
+for arg in "$@"; do
+    case "$arg" in
+    --quick) quick=1 ;;
+    --bench) bench=1 ;;
+    *) echo "usage: $0 [--quick] [--bench]" >&2; exit 2 ;;
+    esac
+done
+
+bash "$root/scripts/install-deps.sh"
+jobs=$(nproc)
+
+run_suite() { # name, build dir, extra cmake options...
+    local name=$1 dir=$2
+    shift 2
+    echo "==> $name: configuring and building in $dir"
+    cmake -S "$root" -B "$dir" -G Ninja -DGALAXY_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    echo "==> $name: running the tests"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_suite "Release" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
+if ((quick == 0)); then
+    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF
+fi
+if ((bench == 1)); then
+    for b in "$root"/build/release/bench/bench_*; do
+        [[ -x "$b" ]] || continue
+        echo "==> Benchmark $(basename "$b")"
+        "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    done
+fi

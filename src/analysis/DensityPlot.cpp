@@ -1,0 +1,42 @@
+#include "analysis/DensityPlot.h"
+
+#include <cmath>
+
+namespace {
+// The plot's arithmetic runs with a 64-bit significand (long double on x86-64); only the stored
+// height is a double. Pixels round half to even, the default rounding mode.
+int densityRow(long double heightAboveAxis) {
+    return int(std::lrint(228.0L - heightAboveAxis));
+}
+} // namespace
+
+DensityCurve ComputeDensityCurve(double densityPlotHeight, double scaleLength) {
+    const long double centreHeight = 1.5L * densityPlotHeight;
+    DensityCurve curve;
+    curve.Start = {24, densityRow(centreHeight)};
+    for (int i = 0; i < DensityCurvePointCount; ++i) {
+        const long double falloff = std::exp(-static_cast<long double>(i) / scaleLength);
+        curve.Points[i] = {15 * i + 24, densityRow(falloff * centreHeight)};
+    }
+    return curve;
+}
+
+void PaintBox2Paint(const ModelState& state, Surfaces& surfaces) {
+    const DensityCurve curve = ComputeDensityCurve(state.DensityPlotHeight, state.ScaleLength);
+    Canvas& canvas = surfaces.PaintBox2;
+    canvas.moveTo(curve.Start.x, curve.Start.y);
+    for (const PixelPoint& point : curve.Points)
+        canvas.lineTo(point.x, point.y);
+}
+
+void RefreshPaintBox2(const ModelState& state, Surfaces& surfaces) {
+    surfaces.PaintBox2.draw(0, 0, surfaces.x);
+    PaintBox2Paint(state, surfaces);
+}
+
+void PrepareDensityPlot(ModelState& state, Surfaces& surfaces, int scrollBar3Position) {
+    surfaces.PaintBox2.setPenWidth(2);
+    surfaces.PaintBox2.setPenColor(Colors::Red);
+    state.DensityPlotHeight = static_cast<double>(scrollBar3Position * 1.02L);
+    RefreshPaintBox2(state, surfaces);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/Surfaces.h"
+#include "platform/Canvas.h"
+
+#include <array>
+
+// The analytic rotation curve of a thin disk whose surface density falls off exponentially,
+//   v(r)^2 = 4 pi G * Sigma0 * a_D * y^2 * (I0(y) K0(y) - I1(y) K1(y)),   y = r / (2 a_D),
+// drawn over the fitting diagram: one point every 80 pc, 12.5 px per kpc from column 31 and
+// 2.2 px per km/s upward from row 420.
+inline constexpr int TheoryCurvePointCount = 560;
+inline constexpr PixelPoint TheoryCurveOrigin{31, 420};
+using TheoryCurvePoints = std::array<PixelPoint, TheoryCurvePointCount>;
+
+// The points after the origin for the scale-length slider (ScrollBar5, 0 .. 500) and the density
+// slider (ScrollBar6, -240 .. 600). A negative density would make every speed the root of a
+// negative number: that throws InvalidFloatOperation.
+TheoryCurvePoints ComputeTheoryCurve(int scrollBar5Position, int scrollBar6Position);
+
+// Repaints PaintBox5 from Image5's picture (wiping the curve drawn before), then draws the curve
+// in black, 2 pixels wide. For a negative density it throws after the repaint, before any line.
+void DrawTheoryCurve(Surfaces& surfaces, int scrollBar5Position, int scrollBar6Position);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// Decides count consecutive cells of a row from their raw draws: cell c is a hit when its draw's
+// 53-bit numerator is at most thresholds[c]. Writes every cell as 0 or 1 and, in ascending order, the
+// offsets c of the hits; returns how many hits there are.
+// hitOffsets needs room for count + DiskRowOffsetSlack entries.
+int decideDiskRow(const std::uint64_t* draws, const std::int64_t* thresholds, int count, std::int32_t* cells,
+                  std::int32_t* hitOffsets);
+
+// The same, one cell at a time, for machines without AVX-512; decideDiskRow uses it there.
+int decideDiskRowOneByOne(const std::uint64_t* draws, const std::int64_t* thresholds, int count,
+                          std::int32_t* cells, std::int32_t* hitOffsets);
+
+// Whether decideDiskRow runs on AVX-512 here rather than one cell at a time.
+bool diskRowKernelIsVectorised();
+
+// The vector kernel stores eight offsets at a time, some past the last hit.
+inline constexpr int DiskRowOffsetSlack = 8;

@@ -1,0 +1,53 @@
+#include "model/GalaxyRules.h"
+
+#include "model/DisplayStyles.h"
+#include "platform/InvalidFloatOperation.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr long double StarMassKg = 3e36L;           // 1.5 million suns of 2e30 kg
+constexpr long double BillionSolarMassesKg = 2e39L; // the unit Edit6 shows
+} // namespace
+
+double occupationProbability(double r, double densityFactor, double scaleLength) {
+    const double lengthInGridUnits = GridUnitsPerKpc * scaleLength;
+    // The sliders never give a zero scale length; if one came, the centre cell would divide 0 by 0.
+    if (r == 0.0 && lengthInGridUnits == 0.0)
+        throw InvalidFloatOperation();
+    return std::exp(-r / lengthInGridUnits) * densityFactor;
+}
+
+std::int64_t occupationThreshold(double p) {
+    constexpr std::int64_t DrawNumerators = std::int64_t{1} << 53;
+    if (!(p >= 0.0))
+        return -1;
+    if (p >= 1.0)
+        return DrawNumerators; // above every numerator: every draw hits
+    // m * 2^-53 <= p  <=>  m <= p * 2^53 (scaling by a power of two is exact)  <=>  m <= floor(p * 2^53)
+    return static_cast<std::int64_t>(p * 0x1p53);
+}
+
+void setCubeCorners(ModelState& state) {
+    constexpr int Low = -179;
+    constexpr int High = 180;
+    // Face z = -179 going round, then face z = 180 going round, entry 4 next to entry 5.
+    state.CubeCorners = {{{Low, Low, Low},
+                          {Low, High, Low},
+                          {High, High, Low},
+                          {High, Low, Low},
+                          {High, Low, High},
+                          {High, High, High},
+                          {Low, High, High},
+                          {Low, Low, High}}};
+}
+
+void showGalaxyTotals(ModelState& state) {
+    state.Texts.Edit1 = std::to_string(state.StarCount);
+    // In extended precision: with doubles, some counts that are odd multiples of 100 fall on the wrong
+    // side of the display tie (21300 stars must show 32.0).
+    const long double billions =
+        static_cast<long double>(state.StarCount) * StarMassKg / BillionSolarMassesKg;
+    state.Texts.Edit6 = FormatFixed(billions, 4, 1, state.DecimalSeparator);
+}

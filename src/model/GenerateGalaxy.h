@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/ModelState.h"
+#include "platform/Random.h"
+
+// Builds a new random galaxy: one real draw per grid cell in i, j, k order (k fastest) decides
+// whether the cell holds a star, then three integer draws per star, in star order, jitter its view copy.
+// Writes StarGrid, StarCount, Stars, ViewStars, CubeCorners, Edit1 and Edit6.
+//
+// Only cells that can hold a star have their draw computed; the others are skipped in place, so the
+// galaxy and the generator's position are exactly those of GenerateGalaxyCellByCell on the same seed.
+// Lists at most StarCapacity stars: occupied cells past that stay empty in the grid too.
+void GenerateGalaxy(ModelState& state, Random& random);

@@ -1,0 +1,64 @@
+#include "model/GenerateGalaxyCellByCell.h"
+
+#include "model/GalaxyRules.h"
+
+#include <cmath>
+
+namespace {
+
+std::int32_t roundHalfEven(double value) {
+    return static_cast<std::int32_t>(std::lrint(value));
+}
+
+void decideOccupancy(ModelState& state, GalaxyDrawSource& draws) {
+    for (int i = 1; i <= GridCellsI; ++i)
+        for (int j = 1; j <= GridCellsJ; ++j)
+            for (int k = 1; k <= GridCellsK; ++k) {
+                const int dx = i - CentreI, dy = j - CentreJ, dz = k - CentreK;
+                const int s = dx * dx + dy * dy + dz * dz;
+                const double r = std::sqrt(static_cast<double>(s));
+                const double p = occupationProbability(r, state.DensityFactor, state.ScaleLength);
+                // Every cell takes its draw, also those emptied below, so the sequence of draws does not
+                // depend on which cells may hold a star.
+                const double u = draws.real();
+                std::int32_t cell = u <= p ? 1 : 0;
+                if (j < FirstStarLayer || j > LastStarLayer || r > DiskRadius)
+                    cell = 0;
+                state.StarGrid[gridIndex(i, j, k)] = cell;
+            }
+}
+
+void listStars(ModelState& state, GalaxyDrawSource& draws) {
+    int n = 0;
+    for (int i = 1; i <= GridCellsI; ++i)
+        for (int j = 1; j <= GridCellsJ; ++j)
+            for (int k = 1; k <= GridCellsK; ++k) {
+                std::int32_t& cell = state.StarGrid[gridIndex(i, j, k)];
+                if (cell != 1)
+                    continue;
+                if (n == StarCapacity) {
+                    // The lists are full: the cell stays empty so the grid still matches the lists.
+                    cell = 0;
+                    continue;
+                }
+                GridPoint& star = state.Stars[n];
+                GridPoint& view = state.ViewStars[n];
+                star.x = i - CentreI;
+                view.x = roundHalfEven(draws.integer(3) + ViewScale * star.x - 1);
+                star.y = j - CentreJ;
+                view.y = draws.integer(3) + star.y - 1;
+                star.z = k - CentreK;
+                view.z = roundHalfEven(draws.integer(3) + ViewScale * star.z - 1);
+                ++n;
+            }
+    state.StarCount = n;
+}
+
+} // namespace
+
+void GenerateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws) {
+    decideOccupancy(state, draws);
+    setCubeCorners(state);
+    listStars(state, draws);
+    showGalaxyTotals(state);
+}

@@ -1,0 +1,84 @@
+#include "probe/ForceSum.h"
+
+#include "probe/ForceTerms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+// Stars per block: small enough that the processor computes the next block's terms while it still
+// adds up this one, which measured fastest.
+constexpr int TermBlockSize = 64;
+
+// The partial sums run in star order, one term after the other, exactly as in the plain loop; the x
+// and z terms of a star lie side by side, so both sums advance with one packed add. In a function of their
+// own the running sums stay in registers: inlined beside the call that computes the terms, they were kept in
+// memory, which doubled the time of the whole sum.
+__attribute__((noinline)) void addInStarOrder(const double* terms, int count, PlaneForce& sum) {
+    double fx = sum.Fx;
+    double fz = sum.Fz;
+    for (int j = 0; j < count; ++j) {
+        fx += terms[2 * j];
+        fz += terms[2 * j + 1];
+    }
+    sum = {fx, fz};
+}
+} // namespace
+
+bool VectorUnitAvailable(VectorUnit unit) {
+    switch (unit) {
+    case VectorUnit::Scalar:
+        return true;
+    case VectorUnit::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case VectorUnit::Avx512:
+        return __builtin_cpu_supports("avx512f");
+    }
+    return false;
+}
+
+VectorUnit WidestVectorUnit() {
+    static const VectorUnit widest = VectorUnitAvailable(VectorUnit::Avx512) ? VectorUnit::Avx512
+                                     : VectorUnitAvailable(VectorUnit::Avx2) ? VectorUnit::Avx2
+                                                                             : VectorUnit::Scalar;
+    return widest;
+}
+
+PlaneForce SumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, double probeX,
+                             double probeY) {
+    if (!VectorUnitAvailable(unit))
+        throw std::invalid_argument("this processor lacks the requested vector unit");
+    const auto computeTerms = unit == VectorUnit::Avx512 ? ComputeForceTermsAvx512
+                              : unit == VectorUnit::Avx2 ? ComputeForceTermsAvx2
+                                                         : ComputeForceTermsScalar;
+    double terms[2 * TermBlockSize];
+    PlaneForce sum;
+    const auto count = std::ptrdiff_t(stars.size());
+    for (std::ptrdiff_t first = 0; first < count; first += TermBlockSize) {
+        const int blockSize = int(std::min<std::ptrdiff_t>(TermBlockSize, count - first));
+        computeTerms(stars.data() + first, blockSize, probeX, probeY, terms);
+        addInStarOrder(terms, blockSize, sum);
+    }
+    return sum;
+}
+
+PlaneForce SumStarForces(std::span<const GridPoint> stars, double probeX, double probeY) {
+    return SumStarForcesWith(WidestVectorUnit(), stars, probeX, probeY);
+}
+
+PlaneForce SumStarForcesInOrder(std::span<const GridPoint> stars, double probeX, double probeY) {
+    PlaneForce sum;
+    for (const GridPoint& star : stars) {
+        const double dx = star.x * GridUnitMeters - probeX;
+        const double dy = star.y * GridUnitMeters - 0.0;
+        const double dz = star.z * GridUnitMeters - probeY;
+        const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (d <= MinStarDistance)
+            continue;
+        const double q = d * d * d;
+        sum.Fx += dx * StarGM / q;
+        sum.Fz += dz * StarGM / q;
+    }
+    return sum;
+}

@@ -1,0 +1,39 @@
+#include "probe/MeasureAtProbe.h"
+
+#include "platform/InvalidFloatOperation.h"
+#include "probe/ForceSum.h"
+#include "probe/MeasurementStoreFull.h"
+#include "probe/RecordMeasurement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace {
+constexpr double MetresPerSecondPerKmPerS = 1000.0;
+}
+
+void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& table) {
+    // Checked before the pass over all stars, so a refused measurement leaves even ProbeForce alone.
+    if (MeasurementStoreIsFull(state))
+        throw MeasurementStoreFull();
+
+    const auto starCount =
+        std::size_t(std::clamp<std::int64_t>(state.StarCount, 0, std::int64_t(state.Stars.size())));
+    const PlaneForce force =
+        SumStarForces(std::span<const GridPoint>(state.Stars).first(starCount), state.ProbeX, state.ProbeY);
+
+    const double alongRadius = std::fabs(state.ProbeX * force.Fx + state.ProbeY * force.Fz);
+    const double probeDistance = std::sqrt(state.ProbeX * state.ProbeX + state.ProbeY * state.ProbeY);
+    // A probe at the centre has no radial direction: the quotient would be 0/0.
+    if (probeDistance == 0.0)
+        throw InvalidFloatOperation();
+    const double probeForce = alongRadius / probeDistance;
+
+    const double speedSquared = state.ProbeRadius * probeForce;
+    if (speedSquared < 0.0)
+        throw InvalidFloatOperation();
+    state.ProbeForce = probeForce;
+    const double v = std::sqrt(speedSquared) / MetresPerSecondPerKmPerS;
+    RecordMeasurement(state, surfaces, table, v);
+}

@@ -1,0 +1,67 @@
+#include "probe/RecordMeasurement.h"
+
+#include "model/DisplayStyles.h"
+#include "probe/MeasurementStoreFull.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+// Diagram scales: pixel column 0 is the radius 0, pixel row 216 (the bottom row) the value 0.
+constexpr double PixelsPerMetre = 2.6e-19; // 1 pixel = about 0.125 kpc
+constexpr double PixelsPerNewton = 1.2e12; // the top row is 1.8e-10 N
+constexpr double PixelsPerKmPerS = 1.2;    // the top row is 180 km/s
+constexpr int DiagramZeroRow = 216;
+// Rows the table shows under its header.
+constexpr int VisibleDataRows = 4;
+
+// Round half to even, as every pixel position. Values far off the box are pinned first so the
+// conversion to int stays defined; such dots are clipped either way.
+int diagramPixel(double value) {
+    constexpr double farOff = 1.0e6;
+    const double rounded = std::nearbyint(value);
+    return std::isnan(rounded) ? int(farOff) : int(std::clamp(rounded, -farOff, farOff));
+}
+
+// A dot five pixels across: the ellipse's white inside is overdrawn by the rectangle's outline
+// and the centre pixel, so the disc ends up solid in the pen colour.
+void drawDiagramDot(Canvas& box, Rgb color, int x, int y) {
+    box.setPenColor(color);
+    box.setPenWidth(1);
+    box.ellipse(x - 2, y - 2, x + 3, y + 3);
+    box.rectangle(x - 1, y - 1, x + 2, y + 2);
+    box.setPixel(x, y, color);
+}
+} // namespace
+
+bool MeasurementStoreIsFull(const ModelState& state) {
+    return state.MeasureCount >= MeasurementCapacity;
+}
+
+void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& table, double v) {
+    if (MeasurementStoreIsFull(state))
+        throw MeasurementStoreFull();
+    if (state.MeasureCount < 0)
+        throw std::logic_error("negative count of measurements");
+
+    const int x = diagramPixel(state.ProbeRadius * PixelsPerMetre);
+    const int yF = DiagramZeroRow - diagramPixel(state.ProbeForce * PixelsPerNewton);
+    const int yV = DiagramZeroRow - diagramPixel(v * PixelsPerKmPerS);
+    drawDiagramDot(surfaces.PaintBox3, Colors::Blue, x, yF);
+    drawDiagramDot(surfaces.PaintBox4, Colors::Red, x, yV);
+
+    state.MeasureCount += 1;
+    const int n = state.MeasureCount;
+    state.Measurements[n - 1] = Measurement{state.ProbeRadius, v};
+
+    const char separator = state.DecimalSeparator;
+    table.setCell(1, n, FormatScientific(state.ProbeRadius, 3, 2, separator));
+    table.setCell(2, n, FormatScientific(state.ProbeForce, 3, 2, separator));
+    table.setCell(3, n, FormatFixed(v, 4, 1, separator));
+    table.setCell(0, n, std::to_string(n));
+    table.setRowCount(n + 1);
+    if (table.rowCount() > VisibleDataRows)
+        table.setTopRow(table.rowCount() - VisibleDataRows);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/ModelState.h"
+#include "model/Surfaces.h"
+#include "probe/MeasurementTable.h"
+
+// True when every place of the store holds a measurement, so a further one cannot be recorded.
+bool MeasurementStoreIsFull(const ModelState& state);
+
+// Records the measurement just taken at ProbeRadius with ProbeForce and the orbital speed v in km/s:
+// a blue dot in the force diagram, a red dot in the speed diagram, the stored point and row
+// MeasureCount of the table, scrolled so the newest row is the lowest in view.
+// Throws MeasurementStoreFull, having changed nothing, when the store is full.
+void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& table, double v);

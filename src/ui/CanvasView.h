@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class Canvas;
+
+// Shows a retained canvas: the paint event only copies its pixels to the screen, it never computes.
+// Paint boxes and picture controls alike are canvas views; a paint box also reports mouse presses.
+class CanvasView : public QWidget {
+    Q_OBJECT
+public:
+    using PressHandler = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
+
+    CanvasView(const Canvas& canvas, QWidget* parent);
+    void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
+    const Canvas& canvas() const { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const Canvas& canvas_;
+    PressHandler onPress_;
+};

@@ -1,0 +1,199 @@
+#include "ui/Pictures.h"
+
+#include "ui/PictureText.h"
+
+#include <string>
+
+namespace {
+
+constexpr Rgb LightGrey{218, 218, 218};
+constexpr Rgb GroupBoxGrey{98, 98, 98};
+constexpr Rgb AxisShade{140, 140, 140};
+
+const FontSpec LabelFont{"Arial", 12, false};
+const FontSpec FitLabelFont{"Arial", 13, false};
+
+// Puts pen, brush, font and pen position back on leaving: Image5's picture is drawn into later and
+// its marks rely on the brush still being the white one the canvas was made with.
+class KeepCanvasTools {
+public:
+    explicit KeepCanvasTools(Canvas& canvas)
+        : canvas_(canvas), pen_(canvas.penColor()), penWidth_(canvas.penWidth()), brush_(canvas.brushColor()),
+          fontColor_(canvas.fontColor()), font_(canvas.font()), position_(canvas.penPosition()) {}
+    ~KeepCanvasTools() {
+        canvas_.setPenColor(pen_);
+        canvas_.setPenWidth(penWidth_);
+        canvas_.setBrushColor(brush_);
+        canvas_.setFontColor(fontColor_);
+        canvas_.setFont(font_);
+        canvas_.moveTo(position_.x, position_.y);
+    }
+    KeepCanvasTools(const KeepCanvasTools&) = delete;
+    KeepCanvasTools& operator=(const KeepCanvasTools&) = delete;
+
+private:
+    Canvas& canvas_;
+    Rgb pen_;
+    int penWidth_;
+    Rgb brush_;
+    Rgb fontColor_;
+    FontSpec font_;
+    PixelPoint position_;
+};
+
+// Every pixel of the block from (left, top) to (right, bottom), both corners included.
+void fillBlock(Canvas& canvas, int left, int top, int right, int bottom, Rgb color) {
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            canvas.setPixel(x, y, color);
+}
+
+// A solid arrowhead on a vertical axis occupying columns left..right, its tip on row tip. It widens by
+// one pixel on each side every second row, which keeps the flanks straight at a 1:2 slope.
+void drawUpArrowHead(Canvas& canvas, int left, int right, int tip, int length, Rgb color) {
+    for (int k = 0; k < length; ++k)
+        fillBlock(canvas, left - k / 2, tip + k, right + k / 2, tip + k, color);
+}
+
+// The same for a horizontal axis occupying rows top..bottom, pointing right.
+void drawRightArrowHead(Canvas& canvas, int top, int bottom, int tip, int length, Rgb color) {
+    for (int k = 0; k < length; ++k)
+        fillBlock(canvas, tip - k, top - k / 2, tip - k, bottom + k / 2, color);
+}
+
+// A label by the top-left corner of its cell, its cell filled with the picture's background.
+void label(Canvas& canvas, int x, int y, const FontSpec& font, Rgb background, const std::string& text) {
+    canvas.setFont(font);
+    canvas.setFontColor(Colors::Black);
+    canvas.setBrushColor(background);
+    canvas.textOut(x, y, text);
+}
+
+void labelEndingAt(Canvas& canvas, int right, int y, const FontSpec& font, Rgb background,
+                   const std::string& text) {
+    canvas.setFont(font);
+    label(canvas, right - canvas.textExtent(text).x + 1, y, font, background, text);
+}
+
+// Image3 and Image4 share their axes; the paint box of dots covers columns 10..336 and rows 16..232.
+void drawDiagramPicture(Canvas& canvas, const std::string& valueName) {
+    KeepCanvasTools keep(canvas);
+    canvas.fill(Colors::White);
+    fillBlock(canvas, 8, 1, 9, 234, Colors::Black);
+    drawUpArrowHead(canvas, 8, 9, 1, 10, Colors::Black);
+    fillBlock(canvas, 8, 233, 343, 234, Colors::Black);
+    drawRightArrowHead(canvas, 233, 234, 343, 10, Colors::Black);
+
+    // The value's name sits above the box, where no dot can reach.
+    label(canvas, 18, 1, LabelFont, Colors::White, valueName);
+    // The radius's name stands in two short lines in the box's bottom right corner: dots land there
+    // only for clicks beyond the edge of the disk (about column 250 of the box).
+    canvas.setFont(LabelFont);
+    const int lineHeight = canvas.textExtent("Ag").y;
+    labelEndingAt(canvas, 331, 231 - 2 * lineHeight, LabelFont, Colors::White, "Entfernung");
+    labelEndingAt(canvas, 331, 231 - lineHeight, LabelFont, Colors::White, "vom Zentrum");
+}
+
+// One piece of the density law: its text, whether it is a variable (italic), its size and how far its
+// baseline lies above the formula's.
+struct FormulaPiece {
+    std::string text;
+    bool variable;
+    bool script;
+    int raise;
+    int gapBefore;
+};
+
+} // namespace
+
+void DrawDensityAxesPicture(Canvas& canvas) {
+    KeepCanvasTools keep(canvas);
+    canvas.fill(LightGrey);
+    // Each axis is one black pixel wide with a grey pixel line along both sides. The density curve
+    // starts on column 24 and row 228, right on the inner shading.
+    fillBlock(canvas, 22, 12, 22, 230, AxisShade);
+    fillBlock(canvas, 24, 12, 24, 228, AxisShade);
+    fillBlock(canvas, 22, 230, 311, 230, AxisShade);
+    fillBlock(canvas, 24, 228, 311, 228, AxisShade);
+    fillBlock(canvas, 23, 2, 23, 229, Colors::Black);
+    fillBlock(canvas, 23, 229, 321, 229, Colors::Black);
+    drawUpArrowHead(canvas, 23, 23, 2, 10, Colors::Black);
+    drawRightArrowHead(canvas, 229, 229, 321, 10, Colors::Black);
+
+    // The curve stays right of the vertical axis and above the horizontal one, so the labels go
+    // outside that quarter.
+    const PictureFont font{LabelFont, false};
+    const std::string densityName = "Dichte der Materie";
+    drawUpwardText(canvas, 4, 14 + textAdvance(font, densityName), font, Colors::Black, densityName);
+    labelEndingAt(canvas, 321, 234, LabelFont, LightGrey, "Abstand vom Zentrum");
+}
+
+void DrawDensityFormulaPicture(Canvas& canvas) {
+    KeepCanvasTools keep(canvas);
+    canvas.fill(GroupBoxGrey);
+    constexpr Rgb ink = LightGrey;
+    const FontSpec body{"Liberation Serif", 19, false};
+    const FontSpec script{"Liberation Serif", 13, false};
+    // rho(r) = rho_0 . e^(-r/a), with thin gaps around the relation and the product sign.
+    const FormulaPiece pieces[] = {
+        {"ρ", true, false, 0, 0},  {"(", false, false, 0, 1}, {"r", true, false, 0, 0},
+        {")", false, false, 0, 1}, {"=", false, false, 0, 5}, {"ρ", true, false, 0, 5},
+        {"0", false, true, -5, 0}, {"·", false, false, 0, 4}, {"e", false, false, 0, 4},
+        {"−", false, true, 8, 1},  {"r", true, true, 8, 1},   {"/", false, true, 8, 0},
+        {"a", true, true, 8, 0},
+    };
+    int width = 0;
+    for (const FormulaPiece& piece : pieces)
+        width += piece.gapBefore + textAdvance({piece.script ? script : body, piece.variable}, piece.text);
+
+    // The baseline lines up with that of the label "Dichtefunktion:" left of the picture.
+    constexpr int baseline = 29;
+    int x = (canvas.width() - width) / 2;
+    for (const FormulaPiece& piece : pieces) {
+        x += piece.gapBefore;
+        x += drawTextOnBaseline(canvas, x, baseline - piece.raise,
+                                {piece.script ? script : body, piece.variable}, ink, piece.text);
+    }
+}
+
+void DrawForceDiagramPicture(Canvas& canvas) {
+    drawDiagramPicture(canvas, "Gravitationskraft");
+}
+
+void DrawSpeedDiagramPicture(Canvas& canvas) {
+    drawDiagramPicture(canvas, "Rotationsgeschwindigkeit");
+}
+
+void DrawFitDiagramPicture(Canvas& canvas) {
+    KeepCanvasTools keep(canvas);
+    canvas.fill(Colors::White);
+    fillBlock(canvas, 29, 2, 30, 420, Colors::Black);
+    drawUpArrowHead(canvas, 29, 30, 2, 12, Colors::Black);
+    fillBlock(canvas, 29, 419, 597, 420, Colors::Black);
+    drawRightArrowHead(canvas, 419, 420, 597, 12, Colors::Black);
+
+    canvas.setFont(FitLabelFont);
+    const int textHeight = canvas.textExtent("0").y;
+    // Speed ticks: 50, 100 and 150 km/s.
+    const struct {
+        int row;
+        const char* text;
+    } speedTicks[] = {{309, "50"}, {199, "100"}, {89, "150"}};
+    for (const auto& tick : speedTicks) {
+        fillBlock(canvas, 24, tick.row, 28, tick.row, Colors::Black);
+        labelEndingAt(canvas, 21, tick.row - textHeight / 2, FitLabelFont, Colors::White, tick.text);
+    }
+    // Radius ticks: 10, 20, 30 and 40 kpc.
+    const struct {
+        int column;
+        const char* text;
+    } radiusTicks[] = {{155, "10"}, {280, "20"}, {405, "30"}, {530, "40"}};
+    for (const auto& tick : radiusTicks) {
+        fillBlock(canvas, tick.column, 421, tick.column, 425, Colors::Black);
+        label(canvas, tick.column - canvas.textExtent(tick.text).x / 2, 428, FitLabelFont, Colors::White,
+              tick.text);
+    }
+    label(canvas, 42, 3, FitLabelFont, Colors::White, "Rotationsgeschwindigkeit (km/s)");
+    // Measured speeds far out lie well above the axis, so the radius title can stand right on it.
+    labelEndingAt(canvas, 580, 415 - textHeight, FitLabelFont, Colors::White, "Abstand (kpc)");
+}

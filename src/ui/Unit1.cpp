@@ -1,0 +1,387 @@
+// The window's handlers. Each runs its steps in a fixed order: model and drawing routines work on
+// the shared state and the retained canvases, and the controls show the result when it returns.
+#include "ui/Unit1.h"
+
+#include "analysis/ClipboardCopy.h"
+#include "analysis/DensityPlot.h"
+#include "analysis/FitMarks.h"
+#include "analysis/TheoryCurve.h"
+#include "model/GenerateGalaxy.h"
+#include "model/ParameterRules.h"
+#include "platform/InvalidFloatOperation.h"
+#include "platform/JpegDecoder.h"
+#include "probe/DiagramRefresh.h"
+#include "probe/MeasureAtProbe.h"
+#include "probe/MeasurementStoreFull.h"
+#include "probe/ProbePress.h"
+#include "probe/RecordMeasurement.h"
+#include "ui/CanvasView.h"
+#include "ui/InfoPicture.h"
+#include "ui/Pictures.h"
+#include "view/DiskViewPaint.h"
+#include "view/FaceOnMap.h"
+#include "view/RenderScene.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+// The decimal separator as the user's locale writes it; the C library may lack a locale Qt knows.
+char localeDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point == "," ? ',' : '.';
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    state_.DecimalSeparator = localeDecimalSeparator();
+    buildControls();
+    drawPictures();
+    wireEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::drawPictures() {
+    DrawDensityAxesPicture(surfaces_.x);
+    DrawDensityFormulaPicture(image2Picture_);
+    DrawForceDiagramPicture(surfaces_.Image3);
+    DrawSpeedDiagramPicture(surfaces_.Image4);
+    DrawFitDiagramPicture(surfaces_.Image5);
+    const auto jpeg = InfoPictureJpeg();
+    image1Picture_ = DecodeJpeg(jpeg.data(), jpeg.size());
+    // What lies beneath the paint boxes before anything is drawn on them.
+    RefreshPaintBox3(surfaces_);
+    RefreshPaintBox4(surfaces_);
+    surfaces_.PaintBox5.draw(0, 0, surfaces_.Image5);
+    surfaces_.PaintBox2.draw(0, 0, surfaces_.x);
+}
+
+void TForm1::wireEvents() {
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
+    connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
+    connect(ScrollBar6, &QScrollBar::valueChanged, this, &TForm1::ScrollBar6Change);
+    PaintBox1->setPressHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+        PaintBox1MouseDown(button, shift, X, Y);
+    });
+    connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1DrawCell);
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TForm1::StringGrid1DrawCell);
+}
+
+void TForm1::guarded(const std::function<void()>& body) {
+    ++handlerDepth_;
+    try {
+        body();
+    } catch (const InvalidFloatOperation& error) {
+        showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
+    } catch (const MeasurementStoreFull& refusal) {
+        showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
+    }
+    --handlerDepth_;
+    if (handlerDepth_ == 0)
+        showState();
+}
+
+void TForm1::showMessage(MessageKind kind, const QString& text) {
+    if (messageSink_) {
+        messageSink_(kind, text);
+        return;
+    }
+    // One box at a time: a slider dragged or auto-repeating through bad positions keeps raising the
+    // same error while the first box is open.
+    if (messageOpen_)
+        return;
+    messageOpen_ = true;
+    showState();
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    "Rotationsgeschwindigkeiten", text, QMessageBox::Ok, this);
+    box.exec();
+    messageOpen_ = false;
+}
+
+void TForm1::showState() {
+    Edit1->setText(QString::fromStdString(state_.Texts.Edit1));
+    Edit2->setText(QString::fromStdString(state_.Texts.Edit2));
+    Edit3->setText(QString::fromStdString(state_.Texts.Edit3));
+    Edit6->setText(QString::fromStdString(state_.Texts.Edit6));
+    showTable();
+    for (CanvasView* view : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, Image5})
+        view->update();
+}
+
+void TForm1::showTable() {
+    const int dataRows = std::max(table_.rowCount() - 1, 0);
+    if (shownCells_.empty()) {
+        QStringList header;
+        for (int c = 0; c < MeasurementTableColumns; ++c)
+            header << QString::fromStdString(table_.cell(c, 0));
+        StringGrid1->setHorizontalHeaderLabels(header);
+    }
+    if (StringGrid1->rowCount() != dataRows)
+        StringGrid1->setRowCount(dataRows);
+    shownCells_.resize(dataRows);
+    for (int r = 0; r < dataRows; ++r)
+        for (int c = 0; c < MeasurementTableColumns; ++c) {
+            const std::string& text = table_.cell(c, r + 1);
+            if (shownCells_[r][c] == text && StringGrid1->item(r, c))
+                continue;
+            shownCells_[r][c] = text;
+            auto* item = new QTableWidgetItem(QString::fromStdString(text));
+            if (c == 0)
+                item->setBackground(QColor(192, 192, 192));
+            StringGrid1->setItem(r, c, item);
+        }
+    if (table_.topRow() != shownTopRow_) {
+        shownTopRow_ = table_.topRow();
+        // The scroll range follows the new row count only after a layout pass.
+        StringGrid1->doItemsLayout();
+        if (dataRows > 0)
+            StringGrid1->scrollTo(StringGrid1->model()->index(std::clamp(shownTopRow_ - 1, 0, dataRows - 1), 0),
+                                  QAbstractItemView::PositionAtTop);
+    }
+}
+
+bool TForm1::event(QEvent* e) {
+    // The start values are restored on the first activation only: doing it at every activation would
+    // throw the user's density setting back each time they switch to another program and back.
+    if (e->type() == QEvent::WindowActivate && !activatedOnce_) {
+        activatedOnce_ = true;
+        FormActivate();
+    }
+    return QWidget::event(e);
+}
+
+void TForm1::FormCreate() {
+    guarded([this] {
+        surfaces_.FitBackground.draw(0, 0, surfaces_.Image5);
+        surfaces_.ClipBitmap.fill(Colors::White);
+        surfaces_.SceneBitmap.fill(Colors::Black);
+        ApplyScaleLengthRule(state_, ScrollBar4->value());
+        StringGrid1->setColumnWidth(0, 24);
+        ApplyDensityRule(state_, ScrollBar3->value());
+        SetUpTableHeader(table_);
+        state_.View3D = true;
+        state_.CubeVisible = true;
+        random_.seedFromClock();
+        Button1->click();
+        Button5->click();
+    });
+}
+
+void TForm1::FormActivate() {
+    guarded([this] {
+        PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
+        ScrollBar3->setValue(117);
+        Button1->setFocus();
+    });
+}
+
+void TForm1::Button1Click() {
+    guarded([this] {
+        ClearTable(table_);
+        if (state_.View3D) {
+            PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
+            GenerateGalaxy(state_, random_);
+            RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
+        } else {
+            GenerateGalaxy(state_, random_);
+            RefreshPaintBox1(state_, surfaces_);
+            DrawFaceOnMap(state_, surfaces_.PaintBox1);
+        }
+    });
+}
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::Button3Click() {
+    guarded([this] {
+        ScrollBar1->setValue(0);
+        ScrollBar2->setValue(0);
+    });
+}
+
+void TForm1::Button4Click() {
+    guarded([this] {
+        Button7->click();
+        GroupBox5->show();
+        ClearTable(table_);
+        state_.MeasureCount = 0;
+        state_.View3D = false;
+        ScrollBar1->hide();
+        ScrollBar2->hide();
+        Button3->hide();
+        RefreshPaintBox1(state_, surfaces_);
+        Panel1->show();
+        Memo1->show();
+        Button7->show();
+        GroupBox2->hide();
+    });
+}
+
+void TForm1::Button5Click() {
+    guarded([this] {
+        surfaces_.Image5.draw(0, 0, surfaces_.FitBackground);
+        GroupBox5->hide();
+        ClearTable(table_);
+        Memo1->hide();
+        state_.MeasureCount = 0;
+        state_.View3D = true;
+        Panel1->hide();
+        Panel4->hide();
+        ScrollBar1->show();
+        Button7->hide();
+        ScrollBar2->show();
+        Button3->show();
+        PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
+        RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
+        GroupBox2->show();
+    });
+}
+
+void TForm1::Button6Click() {
+    guarded([this] { Panel2->show(); });
+}
+
+void TForm1::Button7Click() {
+    guarded([this] {
+        surfaces_.Image5.draw(0, 0, surfaces_.FitBackground);
+        ClearTable(table_);
+        Memo1->show();
+        Panel4->hide();
+        state_.MeasureCount = 0;
+        if (state_.View3D) {
+            surfaces_.PaintBox1.draw(0, 0, surfaces_.SceneBitmap);
+            return;
+        }
+        RefreshPaintBox1(state_, surfaces_);
+        RefreshPaintBox3(surfaces_);
+        RefreshPaintBox4(surfaces_);
+        DrawFaceOnMap(state_, surfaces_.PaintBox1);
+    });
+}
+
+void TForm1::Button8Click() {
+    guarded([this] {
+        Panel4->show();
+        MarkMeasurements(state_, surfaces_);
+        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+    });
+}
+
+void TForm1::Button9Click() {
+    guarded([this] {
+        Panel2->hide();
+        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+    });
+}
+
+void TForm1::Button10Click() {
+    guarded([this] {
+        ComposeClipBitmap(surfaces_);
+        const Canvas& clip = surfaces_.ClipBitmap;
+        const QImage image = QImage(reinterpret_cast<const uchar*>(clip.bits()), clip.width(), clip.height(),
+                                    clip.width() * 4, QImage::Format_RGB32)
+                                 .copy();
+        if (!putOnClipboard(image))
+            showMessage(MessageKind::Error, "Zwischenablage kann nicht geöffnet werden.");
+    });
+}
+
+bool TForm1::putOnClipboard(const QImage& image) {
+    if (clipboardSink_)
+        return clipboardSink_(image);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setImage(image);
+    // The clipboard reports no failure of its own: check that it now holds our image.
+    return clipboard->ownsClipboard() || clipboard->image().size() == image.size();
+}
+
+void TForm1::CheckBox2Click() {
+    guarded([this] {
+        if (!state_.View3D)
+            return;
+        state_.CubeVisible = CheckBox2->isChecked();
+        RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
+    });
+}
+
+void TForm1::ScrollBar1Change() {
+    guarded([this] { RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value()); });
+}
+
+void TForm1::ScrollBar2Change() {
+    guarded([this] { RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value()); });
+}
+
+void TForm1::ScrollBar3Change() {
+    guarded([this] {
+        ApplyDensityRule(state_, ScrollBar3->value());
+        PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
+    });
+}
+
+void TForm1::ScrollBar4Change() {
+    guarded([this] {
+        ApplyScaleLengthRule(state_, ScrollBar4->value());
+        PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
+    });
+}
+
+void TForm1::ScrollBar5Change() {
+    guarded([this] { DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value()); });
+}
+
+void TForm1::ScrollBar6Change() {
+    guarded([this] { DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value()); });
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    // Every button and every modifier make the same measurement.
+    guarded([this, X, Y] {
+        if (state_.View3D)
+            return;
+        if (MeasurementStoreIsFull(state_))
+            throw MeasurementStoreFull();
+        DrawProbeMarker(surfaces_.PaintBox1, X, Y);
+        SetProbeRadius(state_, X, Y);
+        Memo1->hide();
+        SetProbePosition(state_, X, Y);
+        MeasureAtProbe(state_, surfaces_, table_);
+    });
+}
+
+void TForm1::StringGrid1DrawCell() {
+    // The table never keeps a highlighted or focused cell.
+    const QSignalBlocker blocker(StringGrid1);
+    StringGrid1->clearSelection();
+    StringGrid1->setCurrentItem(nullptr);
+}

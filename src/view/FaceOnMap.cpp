@@ -1,0 +1,52 @@
+#include "view/FaceOnMap.h"
+
+#include "view/UsableStarCount.h"
+
+namespace {
+constexpr int MapCentre = 300;
+constexpr int FirstTick = 30;
+constexpr int TickSpacing = 90; // 10 kpc at 9 grid units per kpc
+constexpr int TickHalfLength = 8;
+
+struct MapLabel {
+    const char* text;
+    int left, top;
+};
+// Only the right half of the horizontal axis and the upper half of the vertical one are labelled.
+constexpr MapLabel MapLabels[] = {
+    {"10", 385, 310}, {"20", 475, 310}, {"30", 565, 310}, {"Kiloparsec", 520, 280},
+    {"10", 272, 205}, {"20", 272, 115}, {"30", 272, 25},
+};
+} // namespace
+
+void DrawFaceOnMap(const ModelState& state, Canvas& paintBox1) {
+    paintBox1.setPenWidth(1);
+    const int count = usableStarCount(state);
+    for (int i = 0; i < count; ++i) {
+        const GridPoint& star = state.Stars[i];
+        paintBox1.setPixel(star.x + MapCentre, MapCentre - star.z, Colors::Yellow);
+    }
+    DrawMapAxes(paintBox1);
+}
+
+void DrawMapAxes(Canvas& paintBox1) {
+    paintBox1.setBrushColor(Colors::Black);
+    paintBox1.setPenColor(Colors::White);
+    paintBox1.moveTo(1, MapCentre);
+    paintBox1.lineTo(600, MapCentre);
+    paintBox1.moveTo(MapCentre, 1);
+    paintBox1.lineTo(MapCentre, 600);
+    for (int k = 0; k < 7; ++k) {
+        const int at = FirstTick + TickSpacing * k;
+        paintBox1.moveTo(at, MapCentre - TickHalfLength);
+        paintBox1.lineTo(at, MapCentre + TickHalfLength);
+    }
+    for (int k = 0; k < 7; ++k) {
+        const int at = FirstTick + TickSpacing * k;
+        paintBox1.moveTo(MapCentre - TickHalfLength, at);
+        paintBox1.lineTo(MapCentre + TickHalfLength, at);
+    }
+    paintBox1.setFontColor(Colors::White);
+    for (const MapLabel& label : MapLabels)
+        paintBox1.textOut(label.left, label.top, label.text);
+}

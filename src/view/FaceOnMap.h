@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/ModelState.h"
+#include "platform/Canvas.h"
+
+// The stars seen face-on, one pixel per grid unit: star (x, y, z) on pixel (x + 300, 300 - z), then the
+// axes. Clears nothing: it draws over whatever the paint box shows.
+void DrawFaceOnMap(const ModelState& state, Canvas& paintBox1);
+
+// White axes through the centre, ticks every 90 pixels (10 kpc) and the kiloparsec labels on black cells.
+// Leaves a solid black brush, a white pen and a white font on the canvas.
+void DrawMapAxes(Canvas& paintBox1);

@@ -1,0 +1,20 @@
+#include "view/RenderScene.h"
+
+#include "view/Rotation.h"
+#include "view/SceneDrawing.h"
+#include "view/ViewAngles.h"
+
+void composeScene(ModelState& state, Canvas& sceneBitmap, int scrollBar1Position, int scrollBar2Position) {
+    SetViewAngles(state, scrollBar1Position, scrollBar2Position);
+    RotateCube(state, state.TiltAngle, state.TurnAngle);
+    clearSceneBitmap(sceneBitmap);
+    if (state.CubeVisible)
+        drawReferenceCube(state, sceneBitmap);
+    // The stars are rotated as they are drawn, after the cube, so they cover its lines where they meet.
+    rotateAndDrawStars(state, sceneBitmap);
+}
+
+void RenderScene(ModelState& state, Surfaces& surfaces, int scrollBar1Position, int scrollBar2Position) {
+    composeScene(state, surfaces.SceneBitmap, scrollBar1Position, scrollBar2Position);
+    surfaces.PaintBox1.draw(0, 0, surfaces.SceneBitmap);
+}

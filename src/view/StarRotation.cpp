@@ -1,0 +1,150 @@
+// Why this is exact. The specified rotation rounds each product and sum to a 64-bit significand and
+// then to double, which only x87 code does and which does not vectorise. The pass below computes the
+// same rotation in plain doubles instead. For coordinates up to CoordinateBound both results lie within
+// about 1e-10 of the true real-number rotation, so they round to the same integer unless the value lies
+// within TieMargin of a half-integer. Those few points (a tie needs a special angle and a zero
+// coordinate) are marked and recomputed with rotatePoint itself.
+//
+// The projection divides the exact integers 1500 x and z + 1500 in double. A quotient that is not a
+// half-integer lies at least 1 / (2 |z + 1500|) from one, far more than the double's error, and a
+// half-integer quotient is exact in double, so rounding the double quotient gives ProjectPoint's pixel.
+#include "view/StarRotation.h"
+
+#include "view/Projection.h"
+#include "view/VectorRounding.h"
+#include "view/VectorTargets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+constexpr int BlockSize = 1024;
+constexpr std::int32_t CoordinateBound = 65536;
+constexpr double TieMargin = 0x1p-20;
+
+// Marks a point whose rounding the double arithmetic cannot decide; no rotated star comes near it.
+constexpr std::int32_t Doubtful = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Outside = -1;
+
+struct Coefficients {
+    double cosTilt, sinTilt, cosTurn, sinTurn;
+};
+
+// Where a block's projected stars go: pixel indices (row * width + column, or Outside) into a picture.
+struct PixelTarget {
+    std::int32_t* __restrict pixelIndex;
+    int width, height;
+};
+
+std::int32_t outOfBound(std::int32_t v) {
+    return static_cast<std::uint32_t>(v) + CoordinateBound > static_cast<std::uint32_t>(2 * CoordinateBound);
+}
+
+// Rotates (and with WithPixels projects) one block, writing Doubtful as the x of every point it cannot
+// decide, and returns whether it wrote any. Points beyond CoordinateBound are rotated as the origin and
+// marked, so every conversion stays in range. Everything is integer or double arithmetic without
+// branches: a flag array or an early exit would keep the compiler from using wide vectors.
+template <bool WithPixels>
+GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, GridPoint* __restrict out,
+                                             int count, Coefficients c, PixelTarget target) {
+    std::int32_t anyDoubtful = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t beyond = outOfBound(in[i].x) | outOfBound(in[i].y) | outOfBound(in[i].z);
+        const std::int32_t keep = beyond - 1; // all ones when within the bound, else zero
+        const double x = in[i].x & keep, y = in[i].y & keep, z = in[i].z & keep;
+        const double y1 = c.cosTilt * y - c.sinTilt * z;
+        const double z1 = c.sinTilt * y + c.cosTilt * z;
+        const double x2 = c.cosTurn * x + c.sinTurn * z1;
+        const double z2 = c.cosTurn * z1 - c.sinTurn * x;
+        const double rx = roundHalfEvenInLoop(x2), ry = roundHalfEvenInLoop(y1), rz = roundHalfEvenInLoop(z2);
+        const double nearestTie =
+            std::max(std::max(std::fabs(x2 - rx), std::fabs(y1 - ry)), std::fabs(z2 - rz));
+        std::int32_t doubtful = beyond | (nearestTie > 0.5 - TieMargin);
+        if constexpr (WithPixels) {
+            const double depth = rz + ViewingDistance;
+            const double column = ScreenCentre.x + roundHalfEvenInLoop((ViewingDistance * rx) / depth);
+            const double row = ScreenCentre.y + roundHalfEvenInLoop((ViewingDistance * ry) / depth);
+            const bool inside =
+                (column >= 0.0) & (column < target.width) & (row >= 0.0) & (row < target.height);
+            const std::int32_t index = static_cast<std::int32_t>(inside ? row : 0.0) * target.width +
+                                       static_cast<std::int32_t>(inside ? column : 0.0);
+            target.pixelIndex[i] = inside ? index : Outside;
+            doubtful |= depth == 0.0; // ProjectPoint decides what a point at the eye's depth does
+        }
+        out[i].x = doubtful ? Doubtful : static_cast<std::int32_t>(rx);
+        out[i].y = static_cast<std::int32_t>(ry);
+        out[i].z = static_cast<std::int32_t>(rz);
+        anyDoubtful |= doubtful;
+    }
+    return anyDoubtful != 0;
+}
+
+template <bool WithPixels>
+GALAXY_TARGET_AVX512 bool rotateBlockAvx512(const GridPoint* in, GridPoint* out, int count, Coefficients c,
+                                            PixelTarget target) {
+    return rotateBlockBody<WithPixels>(in, out, count, c, target);
+}
+template <bool WithPixels>
+GALAXY_TARGET_AVX2 bool rotateBlockAvx2(const GridPoint* in, GridPoint* out, int count, Coefficients c,
+                                        PixelTarget target) {
+    return rotateBlockBody<WithPixels>(in, out, count, c, target);
+}
+template <bool WithPixels>
+bool rotateBlockBaseline(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
+    return rotateBlockBody<WithPixels>(in, out, count, c, target);
+}
+
+template <bool WithPixels>
+bool rotateBlock(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
+    switch (chooseVectorTarget()) {
+    case VectorTarget::Avx512:
+        return rotateBlockAvx512<WithPixels>(in, out, count, c, target);
+    case VectorTarget::Avx2:
+        return rotateBlockAvx2<WithPixels>(in, out, count, c, target);
+    case VectorTarget::Baseline:
+        break;
+    }
+    return rotateBlockBaseline<WithPixels>(in, out, count, c, target);
+}
+
+Coefficients coefficientsOf(const ViewRotation& rotation) {
+    return Coefficients{static_cast<double>(rotation.cosTilt), static_cast<double>(rotation.sinTilt),
+                        static_cast<double>(rotation.cosTurn), static_cast<double>(rotation.sinTurn)};
+}
+} // namespace
+
+void rotateStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation) {
+    const Coefficients c = coefficientsOf(rotation);
+    for (int start = 0; start < count; start += BlockSize) {
+        const int n = std::min(BlockSize, count - start);
+        if (!rotateBlock<false>(in + start, out + start, n, c, PixelTarget{nullptr, 0, 0}))
+            continue;
+        for (int i = start; i < start + n; ++i)
+            if (out[i].x == Doubtful)
+                out[i] = rotatePoint(in[i], rotation);
+    }
+}
+
+void rotateAndDrawStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation,
+                            Canvas& scene) {
+    const Coefficients c = coefficientsOf(rotation);
+    std::int32_t pixelIndex[BlockSize];
+    const PixelTarget target{pixelIndex, scene.width(), scene.height()};
+    std::uint32_t* pixels = scene.bits();
+    const std::uint32_t yellow = packPixel(Colors::Yellow);
+    for (int start = 0; start < count; start += BlockSize) {
+        const int n = std::min(BlockSize, count - start);
+        if (rotateBlock<true>(in + start, out + start, n, c, target))
+            for (int i = 0; i < n; ++i)
+                if (out[start + i].x == Doubtful) {
+                    out[start + i] = rotatePoint(in[start + i], rotation);
+                    const PixelPoint p = ProjectPoint(out[start + i]);
+                    pixelIndex[i] = scene.contains(p.x, p.y) ? p.y * scene.width() + p.x : Outside;
+                }
+        for (int i = 0; i < n; ++i)
+            if (pixelIndex[i] != Outside)
+                pixels[pixelIndex[i]] = yellow;
+    }
+}

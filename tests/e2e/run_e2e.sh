@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# Drives the real program on a virtual screen of its own, as a user would: closes the info panel, turns
+# the 3D view, measures on the map, opens the fit panel, copies the diagram to the clipboard and ends
+# the program. Every stage is checked on the screen's pixels and saved as a PNG for people to look at.
+#   run_e2e.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+
+program=${1:?usage: run_e2e.sh PROGRAM OUTPUT_DIR}
+out=${2:?usage: run_e2e.sh PROGRAM OUTPUT_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+python=${E2E_PYTHON:-python3}
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.xwd "$out"/program.log
+
+xvfb_pid=
+program_pid=
+watchdog_pid=
+cleanup() {
+    local status=$?
+    [[ -n "$watchdog_pid" ]] && kill "$watchdog_pid" 2>/dev/null
+    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    if ((status != 0)); then
+        echo "e2e FAILED; screenshots and the program's output are in $out"
+        [[ -s "$out/program.log" ]] && sed 's/^/  program: /' "$out/program.log" | tail -20
+    fi
+    rm -f "$out/current.xwd" "$out/clipboard.targets"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+# Every wait below has its own timeout; this one only makes sure that the screen and the program are
+# cleaned up here rather than left behind by a harder kill from outside.
+(
+    sleep 240 >/dev/null 2>&1 &
+    trap 'kill $! 2>/dev/null; exit 0' TERM
+    wait $!
+    echo "FAILED: the whole test took longer than 240s"
+    kill -TERM $$
+) &
+watchdog_pid=$!
+
+step() { echo "==> $*"; }
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+# The screen and the program end with this script even when it is killed outright.
+die_with_us=()
+command -v setpriv >/dev/null && die_with_us=(setpriv --pdeathsig TERM)
+
+# --- A virtual screen of our own, on the first free display from :90 on.
+for n in $(seq 90 99); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    "${die_with_us[@]}" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        # Another test may have taken the same display a moment earlier: the lock names the owner.
+        if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && [[ $(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock) == "$xvfb_pid" ]]; then
+            export DISPLAY=":$n"
+            break 2
+        fi
+        sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[[ -n "$xvfb_pid" ]] || fail "could not start Xvfb on any display from :90 to :99 ($(tail -3 "$out/xvfb.log"))"
+step "virtual screen $DISPLAY (1280x1024x24)"
+
+# --- Screen reading.
+origin=
+screen() { "$python" "$here/screen.py" --origin "$origin" "$@"; }
+shoot() { xwd -root -silent >"$1"; }
+
+# Polls a check on fresh screenshots until it passes or the timeout ends; on failure keeps the last
+# screenshot as NAME-failed.png and shows what the check found.
+expect_screen() { # NAME TIMEOUT CHECK ARGS... (the word SHOT in ARGS stands for the screenshot)
+    local name=$1 timeout=$2
+    shift 2
+    local deadline=$((SECONDS + timeout)) result
+    while true; do
+        shoot "$out/current.xwd"
+        local args=("${@//SHOT/$out/current.xwd}")
+        if result=$(screen "${args[@]}"); then
+            echo "    $result"
+            return 0
+        fi
+        if ((SECONDS >= deadline)); then
+            screen png "$out/current.xwd" "$out/$name-failed.png" || true
+            fail "$name: ${result#FAILED: } (after ${timeout}s; screenshot $name-failed.png)"
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "$name: the program has ended unexpectedly"
+        sleep 0.2
+    done
+}
+
+# Checks a kept screenshot of a stage once more, for a fault that should not stop the later stages:
+# a failure is reported at once and again at the end, where it fails the test.
+later_failures=()
+check_kept() { # NAME CHECK ARGS... (SHOT stands for the stage's screenshot)
+    local name=$1 result
+    shift
+    local args=("${@//SHOT/$out/$name.xwd}")
+    if result=$(screen "${args[@]}"); then
+        echo "    $result"
+    else
+        echo "    $result (screenshot $name.png)"
+        later_failures+=("$name: ${result#FAILED: }")
+    fi
+}
+
+# Keeps the latest screenshot of a stage as NAME.xwd and NAME.png.
+keep() {
+    cp "$out/current.xwd" "$out/$1.xwd"
+    screen png "$out/$1.xwd" "$out/$1.png"
+}
+
+press() { # CONTROL [X,Y]: a left click at the control's middle or at a point of it
+    local place
+    place=$(screen where "$@") || fail "no screen position for $*: $place"
+    xdotool mousemove ${place% *} ${place#* } click 1
+}
+
+# --- Start the program and find its window.
+step "starting $program"
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "${die_with_us[@]}" "$program" >"$out/program.log" 2>&1 &
+program_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Rotationsgeschwindigkeiten" | head -1) ||
+    fail "no window named \"Rotationsgeschwindigkeiten ...\" appeared within 60s"
+# Without a window manager the window has no frame: its position is its client area's origin.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin="$X,$Y"
+step "window $window at $origin, ${WIDTH}x${HEIGHT}"
+
+# 3D view at the start angles (tilt 20, turn 18): the cube's corners in PaintBox1.
+corners_start=(179,169 147,557 510,537 572,180 425,92 385,391 82,397 102,77)
+# Both angles 0: the near face from 97 to 504, the far face from 140 to 461.
+corners_zero=(97,97 97,504 504,504 504,97 461,140 461,461 140,461 140,140)
+# The gap between GroupBox1 and GroupBox2 shows the window's background unless the info panel covers it.
+gap=620,698
+
+step "1. the info panel is in front at the start; close it (\"Infobox schließen\")"
+expect_screen 1-start 60 colours SHOT Form1 dark-grey "$gap"
+keep 1-start
+press Button9
+
+step "2. the 3D view shows the cube at the start angles"
+expect_screen 2-3d-view 15 colours SHOT Form1 window "$gap"
+expect_screen 2-3d-view 15 colours SHOT PaintBox1 cube-grey "${corners_start[@]}" --or yellow --at-most 1
+keep 2-3d-view
+
+step "3. drag the tilt bar's thumb down a little, then press \"0\""
+thumb=$(screen thumb "$out/2-3d-view.xwd" ScrollBar1 20 -180 180) || fail "3-tilted: $thumb"
+read -r tx ty <<<"$thumb"
+echo "    tilt thumb at $tx,$ty"
+xdotool mousemove "$tx" "$ty" mousedown 1 sleep 0.05 \
+    mousemove "$tx" $((ty + 8)) sleep 0.05 mousemove "$tx" $((ty + 16)) sleep 0.05 \
+    mousemove "$tx" $((ty + 24)) sleep 0.05 mouseup 1
+expect_screen 3-tilted 15 changed "$out/2-3d-view.xwd" SHOT PaintBox1
+keep 3-tilted
+thumb=$(screen thumb "$out/3-tilted.xwd" ScrollBar1 20 -180 180) || fail "3-tilted: $thumb"
+read -r _ ty2 <<<"$thumb"
+((ty2 > ty)) || fail "3-tilted: the thumb should have followed the drag down from row $ty, found it at row $ty2"
+echo "    the thumb followed the drag from row $ty to row $ty2"
+press Button3
+expect_screen 3-zero 15 colours SHOT PaintBox1 cube-grey "${corners_zero[@]}"
+keep 3-zero
+
+step "4. probe mode: four presses on the map, each marked and plotted"
+press Button4
+expect_screen 4-probe 15 colours SHOT GroupBox5 diagram-grey 8,282
+# The map's axes cross at the centre; its ticks stand every 90 pixels.
+expect_screen 4-probe 15 colours SHOT PaintBox1 white 300,50 50,300 300,450 550,300 390,295 210,305
+presses=(390,300 300,150 480,300 200,400)
+for p in "${presses[@]}"; do
+    press PaintBox1 "$p"
+done
+expect_screen 4-measured 15 rings SHOT PaintBox1 blue "${presses[@]}"
+expect_screen 4-measured 15 dots SHOT PaintBox3 blue "${presses[@]}"
+expect_screen 4-measured 15 dots SHOT PaintBox4 red "${presses[@]}"
+keep 4-measured
+# The diagram group covers the density group whole, its caption strip included.
+check_kept 4-measured absent SHOT GroupBox5 aqua 110,0,260,12
+
+step "5. the fit panel (\"Kurvenanpassung\") marks the measurements and draws the curve"
+press Button8
+expect_screen 5-fit 15 fit SHOT "$out/4-measured.xwd" "${presses[@]}"
+keep 5-fit
+
+step "6. \"Clipboard\" puts the diagram on the clipboard"
+press Button10
+deadline=$((SECONDS + 15))
+until xclip -selection clipboard -t TARGETS -o >"$out/clipboard.targets" 2>/dev/null &&
+    grep -qx "image/png" "$out/clipboard.targets"; do
+    ((SECONDS < deadline)) || fail "6-clipboard: no image/png on the clipboard after 15s (targets: $(tr '\n' ' ' <"$out/clipboard.targets"))"
+    sleep 0.2
+done
+timeout 15 xclip -selection clipboard -t image/png -o >"$out/6-clipboard.png" ||
+    fail "6-clipboard: could not read image/png from the clipboard"
+expect_screen 6-clipboard 5 clipboard "$out/6-clipboard.png" SHOT
+keep 6-screen
+
+step "7. \"ENDE\" ends the program"
+press Button2
+deadline=$((SECONDS + 10))
+while kill -0 "$program_pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "7-end: the program is still running 10s after \"ENDE\""
+    sleep 0.1
+done
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+((status == 0)) || fail "7-end: the program ended with exit status $status, expected 0"
+echo "    the program ended with exit status 0"
+if ((${#later_failures[@]})); then
+    printf 'FAILED: %s\n' "${later_failures[@]}"
+    exit 1
+fi
+rm -f "$out"/*.xwd
+step "e2e passed; screenshots in $out"

@@ -1,0 +1,98 @@
+#include "platform/JpegDecoder.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+QByteArray encodeJpeg(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPEG", 95));
+    return bytes;
+}
+
+Canvas decode(const QByteArray& bytes) {
+    return DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+}
+
+// JPEG is lossy: a colour comes back within a few steps per channel away from block edges.
+void expectNear(Rgb actual, Rgb expected, int tolerance = 10) {
+    EXPECT_LE(std::abs(actual.r - expected.r), tolerance) << int(actual.r) << " vs " << int(expected.r);
+    EXPECT_LE(std::abs(actual.g - expected.g), tolerance) << int(actual.g) << " vs " << int(expected.g);
+    EXPECT_LE(std::abs(actual.b - expected.b), tolerance) << int(actual.b) << " vs " << int(expected.b);
+}
+
+// Two flat halves, each 16 pixels wide so that every 16 x 16 block of the encoder is one colour.
+QImage twoColourImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    for (int y = 0; y < height; ++y)
+        for (int x = 16; x < width; ++x)
+            image.setPixel(x, y, qRgb(30, 60, 220));
+    return image;
+}
+
+} // namespace
+
+TEST(JpegDecoder, KeepsTheSizeOfThePicture) {
+    const struct { int width, height; } sizes[] = {{32, 16}, {13, 7}, {1, 1}, {17, 33}};
+    for (const auto& size : sizes) {
+        const Canvas picture = decode(encodeJpeg(twoColourImage(size.width, size.height)));
+        EXPECT_EQ(picture.width(), size.width);
+        EXPECT_EQ(picture.height(), size.height);
+    }
+}
+
+TEST(JpegDecoder, GivesBackTheColoursInPlace) {
+    const Canvas picture = decode(encodeJpeg(twoColourImage(32, 16)));
+    expectNear(picture.pixel(4, 8), Rgb{200, 40, 40});
+    expectNear(picture.pixel(27, 8), Rgb{30, 60, 220});
+}
+
+TEST(JpegDecoder, TurnsAGreyscalePictureIntoGreyPixels) {
+    QImage image(16, 16, QImage::Format_Grayscale8);
+    image.fill(QColor(90, 90, 90));
+    const Canvas picture = decode(encodeJpeg(image));
+    expectNear(picture.pixel(8, 8), Rgb{90, 90, 90}, 3);
+}
+
+TEST(JpegDecoder, RefusesDamagedDataWithAnException) {
+    const QByteArray good = encodeJpeg(twoColourImage(32, 16));
+    QByteArray badScan = good;
+    // Restart markers inside the compressed data of a picture that declares no restart interval.
+    const qsizetype scanStart = good.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scanStart, 0);
+    for (qsizetype i = scanStart + 14; i < scanStart + 30; i += 2)
+        badScan[i] = char(0xFF), badScan[i + 1] = char(0xD1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    twoColourImage(8, 8).save(&buffer, "PNG");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"start marker only", good.left(2)},
+        {"cut in the header", good.left(good.size() / 8)},
+        {"cut in the scan", good.left(good.size() - 40)},
+        {"end marker missing", good.left(good.size() - 2)},
+        {"damaged scan", badScan},
+        {"a PNG", png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(decode(c.bytes), std::runtime_error);
+    }
+    EXPECT_THROW(DecodeJpeg(nullptr, 0), std::runtime_error);
+    // The decoder holds no state across calls: a good picture still decodes after the failures.
+    EXPECT_EQ(decode(good).width(), 32);
+}
