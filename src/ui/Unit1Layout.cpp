@@ -2,6 +2,7 @@
 // Siblings are created from the bottom of the stacking order to the top, windowless ones (shape,
 // pictures, paint boxes, labels) before the windowed ones of the same parent, so they lie beneath.
 #include "ui/CanvasView.h"
+#include "ui/FilledGroupBox.h"
 #include "ui/Unit1.h"
 #include "ui/WidgetLook.h"
 
@@ -36,12 +37,14 @@ template <class W> W* place(W* widget, const char* name, int left, int top, int 
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QColor background,
                     QColor captionColor, int l, int t, int w, int h) {
-    auto* box = place(new QGroupBox(caption, parent), name, l, t, w, h);
+    auto* box = place(new FilledGroupBox(caption, background, parent), name, l, t, w, h);
     box->setFont(windowFont(13, true));
-    // The strip above the frame belongs to the box too: it covers what lies beneath (the diagram
-    // group lies exactly over the density group).
-    box->setAutoFillBackground(true);
     setColors(box, background, captionColor);
+    box->setStyleSheet(QString("QGroupBox#%1 { background: %2; border: 2px groove rgb(130,130,130);"
+                               " margin-top: 7px; }"
+                               "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px;"
+                               " color: %3; }")
+                           .arg(name, background.name(), captionColor.name()));
     return box;
 }
 
@@ -88,6 +91,8 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
     bar->setValue(position);
     bar->setSingleStep(1);
     bar->setPageStep(largeChange);
+    setColors(bar, QColor(240, 240, 240), Black, QPalette::Window, QPalette::ButtonText);
+    setColors(bar, QColor(240, 240, 240), Black, QPalette::Button, QPalette::WindowText);
     return bar;
 }
 
