@@ -14,10 +14,8 @@ rm -f "$out"/*.png "$out"/*.xwd "$out"/program.log
 
 xvfb_pid=
 program_pid=
-watchdog_pid=
 cleanup() {
     local status=$?
-    [[ -n "$watchdog_pid" ]] && kill "$watchdog_pid" 2>/dev/null
     if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
         kill "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
@@ -35,16 +33,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-# Every wait below has its own timeout; this one only makes sure that the screen and the program are
-# cleaned up here rather than left behind by a harder kill from outside.
-(
-    sleep 240 >/dev/null 2>&1 &
-    trap 'kill $! 2>/dev/null; exit 0' TERM
-    wait $!
-    echo "FAILED: the whole test took longer than 240s"
-    kill -TERM $$
-) &
-watchdog_pid=$!
 
 step() { echo "==> $*"; }
 fail() {
@@ -52,7 +40,7 @@ fail() {
     exit 1
 }
 
-# The screen and the program end with this script even when it is killed outright.
+# The screen and the program end with this script even when it is killed outright (a test timeout).
 die_with_us=()
 command -v setpriv >/dev/null && die_with_us=(setpriv --pdeathsig TERM)
 
@@ -64,7 +52,8 @@ for n in $(seq 90 99); do
     for _ in $(seq 100); do
         kill -0 "$xvfb_pid" 2>/dev/null || break
         # Another test may have taken the same display a moment earlier: the lock names the owner.
-        if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && [[ $(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock) == "$xvfb_pid" ]]; then
+        if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 &&
+            [[ $(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock) == "$xvfb_pid" ]]; then
             export DISPLAY=":$n"
             break 2
         fi
@@ -74,7 +63,8 @@ for n in $(seq 90 99); do
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
 done
-[[ -n "$xvfb_pid" ]] || fail "could not start Xvfb on any display from :90 to :99 ($(tail -3 "$out/xvfb.log"))"
+[[ -n "$xvfb_pid" ]] ||
+    fail "could not start Xvfb on any display from :90 to :99 ($(tail -3 "$out/xvfb.log"))"
 step "virtual screen $DISPLAY (1280x1024x24)"
 
 # --- Screen reading.
@@ -135,8 +125,13 @@ press() { # CONTROL [X,Y]: a left click at the control's middle or at a point of
 step "starting $program"
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "${die_with_us[@]}" "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Rotationsgeschwindigkeiten" | head -1) ||
-    fail "no window named \"Rotationsgeschwindigkeiten ...\" appeared within 60s"
+deadline=$((SECONDS + 60))
+until window=$(xdotool search --onlyvisible --name "Rotationsgeschwindigkeiten" 2>/dev/null | head -1) &&
+    [[ -n "$window" ]]; do
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    ((SECONDS < deadline)) || fail "no window named \"Rotationsgeschwindigkeiten ...\" appeared within 60s"
+    sleep 0.1
+done
 # Without a window manager the window has no frame: its position is its client area's origin.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 origin="$X,$Y"
@@ -170,7 +165,8 @@ expect_screen 3-tilted 15 changed "$out/2-3d-view.xwd" SHOT PaintBox1
 keep 3-tilted
 thumb=$(screen thumb "$out/3-tilted.xwd" ScrollBar1 20 -180 180) || fail "3-tilted: $thumb"
 read -r _ ty2 <<<"$thumb"
-((ty2 > ty)) || fail "3-tilted: the thumb should have followed the drag down from row $ty, found it at row $ty2"
+((ty2 > ty)) ||
+    fail "3-tilted: the thumb should have followed the drag down from row $ty, found it at row $ty2"
 echo "    the thumb followed the drag from row $ty to row $ty2"
 press Button3
 expect_screen 3-zero 15 colours SHOT PaintBox1 cube-grey "${corners_zero[@]}"
@@ -200,9 +196,11 @@ keep 5-fit
 step "6. \"Clipboard\" puts the diagram on the clipboard"
 press Button10
 deadline=$((SECONDS + 15))
-until xclip -selection clipboard -t TARGETS -o >"$out/clipboard.targets" 2>/dev/null &&
+until timeout 5 xclip -selection clipboard -t TARGETS -o >"$out/clipboard.targets" 2>/dev/null &&
     grep -qx "image/png" "$out/clipboard.targets"; do
-    ((SECONDS < deadline)) || fail "6-clipboard: no image/png on the clipboard after 15s (targets: $(tr '\n' ' ' <"$out/clipboard.targets"))"
+    ((SECONDS < deadline)) ||
+        fail "6-clipboard: no image/png on the clipboard after 15s" \
+            "(targets: $(tr '\n' ' ' <"$out/clipboard.targets"))"
     sleep 0.2
 done
 timeout 15 xclip -selection clipboard -t image/png -o >"$out/6-clipboard.png" ||

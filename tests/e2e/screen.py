@@ -421,21 +421,26 @@ def check_fit(screen, earlier, presses):
         c = fit_column(*press)
         hits = [y for y in range(450) if screen.at("PaintBox5", c, y) == COLOURS["red"]]
         if not hits:
-            raise CheckFailed(f"PaintBox5: expected a red mark in column {c} for the press at {press}, found none")
-        top, bottom = vertical_run(screen, "PaintBox5", COLOURS["red"], c, min(hits, key=lambda y: abs(y - rows[0])))
+            raise CheckFailed(
+                f"PaintBox5: expected a red mark in column {c} for the press at {press}, found none"
+            )
+        nearest = min(hits, key=lambda y: abs(y - rows[0]))
+        top, bottom = vertical_run(screen, "PaintBox5", COLOURS["red"], c, nearest)
         middle = (top + bottom) / 2
         left, right = horizontal_run(screen, "PaintBox5", COLOURS["red"], c, round(middle))
         if not (rows[0] - 0.5 <= middle <= rows[-1] + 0.5) or abs((left + right) / 2 - c) > 0.5:
             raise CheckFailed(
                 f"PaintBox5: expected the red mark of the press at {press} centred on column {c}, row "
-                f"{rows[0]}..{rows[-1]} (speed {slowest:.1f}..{fastest:.1f} km/s); found rows {top}..{bottom}, "
-                f"columns {left}..{right}"
+                f"{rows[0]}..{rows[-1]} (speed {slowest:.1f}..{fastest:.1f} km/s); "
+                f"found rows {top}..{bottom}, columns {left}..{right}"
             )
         lines.append(f"({c},{middle:g})")
     black = COLOURS["black"]
     for x, y in ((32, 411), (591, 342)):
         if count_in_square(screen, "PaintBox5", black, x, y, 1) == 0:
-            raise CheckFailed(f"PaintBox5: expected the black curve at ({x},{y}), found no black pixel within 1")
+            raise CheckFailed(
+                f"PaintBox5: expected the black curve at ({x},{y}), found no black pixel within 1"
+            )
     for column in (115, 126, 137):
         top = next((y for y in range(100, 419) if screen.at("PaintBox5", column, y) == black), None)
         if top is None or not 248 <= top <= 251:
@@ -449,10 +454,14 @@ def check_fit(screen, earlier, presses):
 def check_changed(before, after, control, minimum):
     width, height = after.size(control)
     differ = sum(
-        before.at(control, x, y) != after.at(control, x, y) for y in range(0, height, 2) for x in range(0, width, 2)
+        before.at(control, x, y) != after.at(control, x, y)
+        for y in range(0, height, 2)
+        for x in range(0, width, 2)
     )
     if differ < minimum:
-        raise CheckFailed(f"{control}: expected the picture to change, but only {differ} sampled pixels differ")
+        raise CheckFailed(
+            f"{control}: expected the picture to change, but only {differ} sampled pixels differ"
+        )
     return f"{control}: {differ} sampled pixels changed"
 
 
@@ -580,7 +589,8 @@ def main(argv):
         elif args.command == "png":
             write_png(read_xwd(args.shot), args.out)
         elif args.command == "colours":
-            print(check_colours(load(args.shot), args.control, args.colour, args.points, args.allowed, args.at_most))
+            screen = load(args.shot)
+            print(check_colours(screen, args.control, args.colour, args.points, args.allowed, args.at_most))
         elif args.command == "rings":
             print(check_rings(load(args.shot), args.control, args.colour, args.points))
         elif args.command == "absent":
