@@ -1,12 +1,14 @@
 #include "analysis/DensityPlot.h"
 
+#include "platform/PixelRounding.h"
+
 #include <cmath>
 
 namespace {
 // The plot's arithmetic runs with a 64-bit significand (long double on x86-64); only the stored
 // height is a double. Pixels round half to even, the default rounding mode.
 int densityRow(long double heightAboveAxis) {
-    return int(std::lrint(228.0L - heightAboveAxis));
+    return roundToPixel(228.0L - heightAboveAxis);
 }
 } // namespace
 

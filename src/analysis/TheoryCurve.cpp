@@ -1,6 +1,7 @@
 #include "analysis/TheoryCurve.h"
 
 #include "platform/InvalidFloatOperation.h"
+#include "platform/PixelRounding.h"
 
 #include <specialfunctions.h>
 
@@ -15,10 +16,6 @@ constexpr long double Parsec = 3.08577e16L;             // m
 constexpr long double Kiloparsec = 3.08577e19L;         // m
 constexpr long double FourPiG = 8.386795748023312e-10L; // m^3 kg^-1 s^-2, 4 pi * 6.674e-11
 constexpr int RadiusStepParsecs = 80;
-
-int roundToPixel(long double value) {
-    return int(std::lrint(value));
-}
 } // namespace
 
 TheoryCurvePoints ComputeTheoryCurve(int scrollBar5Position, int scrollBar6Position) {

@@ -1,5 +1,7 @@
 #include "probe/RecordMeasurement.h"
 
+#include "platform/PixelRounding.h"
+
 #include "model/DisplayStyles.h"
 #include "probe/MeasurementStoreFull.h"
 
@@ -16,14 +18,6 @@ constexpr double PixelsPerKmPerS = 1.2;    // the top row is 180 km/s
 constexpr int DiagramZeroRow = 216;
 // Rows the table shows under its header.
 constexpr int VisibleDataRows = 4;
-
-// Round half to even, as every pixel position. Values far off the box are pinned first so the
-// conversion to int stays defined; such dots are clipped either way.
-int diagramPixel(double value) {
-    constexpr double farOff = 1.0e6;
-    const double rounded = std::nearbyint(value);
-    return std::isnan(rounded) ? int(farOff) : int(std::clamp(rounded, -farOff, farOff));
-}
 
 // A dot five pixels across: the ellipse's white inside is overdrawn by the rectangle's outline
 // and the centre pixel, so the disc ends up solid in the pen colour.
@@ -46,9 +40,9 @@ void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& 
     if (state.MeasureCount < 0)
         throw std::logic_error("negative count of measurements");
 
-    const int x = diagramPixel(state.ProbeRadius * PixelsPerMetre);
-    const int yF = DiagramZeroRow - diagramPixel(state.ProbeForce * PixelsPerNewton);
-    const int yV = DiagramZeroRow - diagramPixel(v * PixelsPerKmPerS);
+    const int x = roundToPixel(state.ProbeRadius * PixelsPerMetre);
+    const int yF = DiagramZeroRow - roundToPixel(state.ProbeForce * PixelsPerNewton);
+    const int yV = DiagramZeroRow - roundToPixel(v * PixelsPerKmPerS);
     drawDiagramDot(surfaces.PaintBox3, Colors::Blue, x, yF);
     drawDiagramDot(surfaces.PaintBox4, Colors::Red, x, yV);
 

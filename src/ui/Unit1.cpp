@@ -163,8 +163,9 @@ void TForm1::showTable() {
         // The scroll range follows the new row count only after a layout pass.
         StringGrid1->doItemsLayout();
         if (dataRows > 0)
-            StringGrid1->scrollTo(StringGrid1->model()->index(std::clamp(shownTopRow_ - 1, 0, dataRows - 1), 0),
-                                  QAbstractItemView::PositionAtTop);
+            StringGrid1->scrollTo(
+                StringGrid1->model()->index(std::clamp(shownTopRow_ - 1, 0, dataRows - 1), 0),
+                QAbstractItemView::PositionAtTop);
     }
 }
 
@@ -218,7 +219,9 @@ void TForm1::Button1Click() {
     });
 }
 
-void TForm1::Button2Click() { close(); }
+void TForm1::Button2Click() {
+    close();
+}
 
 void TForm1::Button3Click() {
     guarded([this] {

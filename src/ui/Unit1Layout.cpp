@@ -69,8 +69,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QFont font
     return lbl;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QFont font, int l, int t, int w,
-                    int h, bool wordWrap = false, QColor textColor = Black) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QFont font, int l, int t,
+                    int w, int h, bool wordWrap = false, QColor textColor = Black) {
     auto* btn = place(new QPushButton(parent), name, l, t, w, h);
     btn->setFont(font);
     setCaption(btn, caption, wordWrap);
@@ -126,7 +126,8 @@ void TForm1::buildControls() {
     Button3 = button(this, "Button3", "0", windowFont(16, true), 584, 584, 20, 20, false, White);
 
     GroupBox1 = groupBox(this, "GroupBox1", "Auswahl", DarkGrey, Aqua, 8, 624, 609, 89);
-    Button5 = button(GroupBox1, "Button5", "3D-Darstellung der Scheibe", windowFont(13, true), 28, 20, 149, 57, true);
+    Button5 = button(GroupBox1, "Button5", "3D-Darstellung der Scheibe", windowFont(13, true), 28, 20, 149,
+                     57, true);
     Button4 = button(GroupBox1, "Button4",
                      "Gravitationskräfte und Rotations- geschwindigkeiten innerhalb der Scheibe",
                      windowFont(13, true), 196, 20, 261, 57, true);
@@ -147,12 +148,13 @@ void TForm1::buildControls() {
     Label8 = label(GroupBox4, "Label8", "ρ", windowFont(16, true, "Symbol"), White, 120, 68, 10, 20);
     Label9 = label(GroupBox4, "Label9", "0", windowFont(11, true, "Arial"), White, 128, 82, 6, 14);
     Label14 = label(GroupBox4, "Label14", "( kg/m³ )", windowFont(13, false), White, 144, 74, 48, 16);
-    Label5 = label(GroupBox4, "Label5", "Skalenlänge a der Dichtefunktion ", windowFont(13, true), White, 20, 122,
-                   233, 16);
+    Label5 = label(GroupBox4, "Label5", "Skalenlänge a der Dichtefunktion ", windowFont(13, true), White, 20,
+                   122, 233, 16);
     Label15 = label(GroupBox4, "Label15", "( kpc )", windowFont(13, false), White, 248, 122, 36, 16);
-    Label4 = label(GroupBox4, "Label4", "Anzahl der Modellsterne", windowFont(13, true), White, 20, 178, 168, 16);
-    Label1 = label(GroupBox4, "Label1", "Gesamtmasse in Milliarden M", windowFont(13, true), White, 20, 210, 204,
-                   16);
+    Label4 =
+        label(GroupBox4, "Label4", "Anzahl der Modellsterne", windowFont(13, true), White, 20, 178, 168, 16);
+    Label1 = label(GroupBox4, "Label1", "Gesamtmasse in Milliarden M", windowFont(13, true), White, 20, 210,
+                   204, 16);
     Label6 = label(GroupBox4, "Label6", "Sonne", windowFont(11, false), White, 224, 215, 31, 13);
     ScrollBar3 = scrollBar(GroupBox4, "ScrollBar3", Qt::Horizontal, 20, 96, 273, 12, 0, 180, 117, 10);
     Edit2 = readOnlyEdit(GroupBox4, "Edit2", false, 300, 92, 57, 21);
@@ -169,8 +171,8 @@ void TForm1::buildControls() {
     Panel1 = panel(this, "Panel1", DarkGrey, 624, 568, 377, 145);
     StringGrid1 = place(new QTableWidget(1, 4, Panel1), "StringGrid1", 8, 7, 289, 129);
     setUpGridLook(StringGrid1, GridWhite, Silver);
-    Button7 = button(Panel1, "Button7", "Mess- punkte und Tabelle löschen", windowFont(11, true), 304, 7, 65, 129,
-                     true);
+    Button7 = button(Panel1, "Button7", "Mess- punkte und Tabelle löschen", windowFont(11, true), 304, 7, 65,
+                     129, true);
     Panel1->hide();
     Button7->hide();
 

@@ -13,7 +13,8 @@ QFont windowFont(int pixelSize, bool bold, const char* family) {
     return toQFont(FontSpec{family, pixelSize, bold});
 }
 
-void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole, QColor::Spec) {
+void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole,
+               QColor::Spec) {
     setColors(widget, background, text, backgroundRole, QPalette::WindowText);
 }
 

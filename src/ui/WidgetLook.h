@@ -14,8 +14,8 @@ class QWidget;
 QFont windowFont(int pixelSize, bool bold, const char* family = "MS Sans Serif");
 
 // Background and text colour of a widget, through its palette.
-void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole = QPalette::Window,
-               QColor::Spec = QColor::Rgb);
+void setColors(QWidget* widget, QColor background, QColor text,
+               QPalette::ColorRole backgroundRole = QPalette::Window, QColor::Spec = QColor::Rgb);
 void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole,
                QPalette::ColorRole textRole);
 

@@ -1,5 +1,7 @@
 #include "view/Rotation.h"
 
+#include "platform/PixelRounding.h"
+
 #include "view/StarRotation.h"
 #include "view/UsableStarCount.h"
 
@@ -17,9 +19,6 @@ double heldAsDouble(long double value) {
     return static_cast<double>(value);
 }
 
-std::int32_t roundToEven(double value) {
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
 } // namespace
 
 GridPoint rotatePoint(const GridPoint& point, const ViewRotation& r) {
@@ -28,7 +27,7 @@ GridPoint rotatePoint(const GridPoint& point, const ViewRotation& r) {
     const long double z1 = heldAsDouble(r.sinTilt * y + r.cosTilt * z);
     const double x2 = heldAsDouble(r.cosTurn * x + r.sinTurn * z1);
     const double z2 = heldAsDouble(r.cosTurn * z1 - r.sinTurn * x);
-    return GridPoint{roundToEven(x2), roundToEven(y1), roundToEven(z2)};
+    return GridPoint{roundToPixel(x2), roundToPixel(y1), roundToPixel(z2)};
 }
 
 void RotateStars(ModelState& state, double tilt, double turn) {

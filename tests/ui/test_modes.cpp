@@ -102,7 +102,8 @@ void ModesTest::visibilityTable_data() {
     QTest::newRow("probe mode") << QStringList{"Button9", "Button4"} << "0000111100";
     QTest::newRow("probe press") << QStringList{"Button9", "Button4", "press"} << "0000111000";
     QTest::newRow("fit panel") << QStringList{"Button9", "Button4", "press", "Button8"} << "0000111010";
-    QTest::newRow("clear") << QStringList{"Button9", "Button4", "press", "Button8", "Button7"} << "0000111100";
+    QTest::newRow("clear") << QStringList{"Button9", "Button4", "press", "Button8", "Button7"}
+                           << "0000111100";
     QTest::newRow("info over fit") << QStringList{"Button9", "Button4", "Button8", "Button6"} << "0000111111";
     QTest::newRow("back to 3D") << QStringList{"Button9", "Button4", "Button8", "Button5"} << "1111000000";
     QTest::newRow("3D twice") << QStringList{"Button9", "Button5", "Button5"} << "1111000000";
@@ -119,7 +120,7 @@ void ModesTest::visibilityTable() {
         else
             form->findChild<QPushButton*>(action)->click();
     }
-    const QList<QWidget*> controls{form->ScrollBar1, form->ScrollBar2, form->Button3, form->GroupBox2,
+    const QList<QWidget*> controls{form->ScrollBar1, form->ScrollBar2, form->Button3,   form->GroupBox2,
                                    form->Panel1,     form->Button7,    form->GroupBox5, form->Memo1,
                                    form->Panel4,     form->Panel2};
     QString actual;
@@ -160,7 +161,7 @@ void ModesTest::probeModeTwiceStartsAfresh() {
     QVERIFY(!form->state().View3D);
     QCOMPARE(form->state().MeasureCount, 0);
     QCOMPARE(form->StringGrid1->rowCount(), 1);
-    QCOMPARE(countColor(form->surfaces().PaintBox1, Colors::Blue), 0); // no probe ring left
+    QCOMPARE(countColor(form->surfaces().PaintBox1, Colors::Blue), 0);  // no probe ring left
     QCOMPARE(form->surfaces().PaintBox1.pixel(300, 30), Colors::White); // the freshly drawn axes
     QCOMPARE(countColor(form->surfaces().PaintBox3, Colors::Blue), 0);
 }
@@ -315,7 +316,8 @@ void ModesTest::anyButtonMeasures() {
     form->Button4->click();
     press(*form, 390, 300, Qt::LeftButton);
     press(*form, 390, 300, Qt::RightButton);
-    QTest::mouseClick(form->PaintBox1, Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(390, 300));
+    QTest::mouseClick(form->PaintBox1, Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier,
+                      QPoint(390, 300));
     QCOMPARE(form->state().MeasureCount, 3);
     for (int c = 1; c < 4; ++c) {
         QCOMPARE(form->StringGrid1->item(1, c)->text(), form->StringGrid1->item(0, c)->text());

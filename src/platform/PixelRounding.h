@@ -1,0 +1,15 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+// Every real value becomes an integer pixel or coordinate by rounding to the nearest integer, a tie
+// going to the even one (the default rounding mode). Values far off any surface are pinned first, so
+// the conversion to int stays defined; whatever lands there is clipped either way. Taking long double
+// keeps extended-precision expressions from being rounded twice.
+inline int roundToPixel(long double value) {
+    constexpr long double farOff = 1.0e9L;
+    if (std::isnan(value))
+        return int(farOff);
+    return int(std::nearbyint(std::clamp(value, -farOff, farOff)));
+}
