@@ -29,6 +29,15 @@ std::int64_t occupationThreshold(double p) {
     return static_cast<std::int64_t>(p * 0x1p53);
 }
 
+int integerSquareRoot(int value) {
+    int root = static_cast<int>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value)
+        --root;
+    while ((root + 1) * (root + 1) <= value)
+        ++root;
+    return root;
+}
+
 void setCubeCorners(ModelState& state) {
     constexpr int Low = -179;
     constexpr int High = 180;

@@ -30,6 +30,9 @@ double occupationProbability(double r, double densityFactor, double scaleLength)
 // is at most this. -1 when no draw can hit (p negative or not a number).
 std::int64_t occupationThreshold(double p);
 
+// The largest integer whose square is at most value (value >= 0).
+int integerSquareRoot(int value);
+
 // The eight corners of the reference cube, the same on every run.
 void setCubeCorners(ModelState& state);
 

@@ -1,14 +1,11 @@
 #include "model/GenerateGalaxyCellByCell.h"
 
 #include "model/GalaxyRules.h"
+#include "platform/PixelRounding.h"
 
 #include <cmath>
 
 namespace {
-
-std::int32_t roundHalfEven(double value) {
-    return static_cast<std::int32_t>(std::lrint(value));
-}
 
 void decideOccupancy(ModelState& state, GalaxyDrawSource& draws) {
     for (int i = 1; i <= GridCellsI; ++i)
@@ -44,11 +41,11 @@ void listStars(ModelState& state, GalaxyDrawSource& draws) {
                 GridPoint& star = state.Stars[n];
                 GridPoint& view = state.ViewStars[n];
                 star.x = i - CentreI;
-                view.x = roundHalfEven(draws.integer(3) + ViewScale * star.x - 1);
+                view.x = roundToPixel(draws.integer(3) + ViewScale * star.x - 1);
                 star.y = j - CentreJ;
                 view.y = draws.integer(3) + star.y - 1;
                 star.z = k - CentreK;
-                view.z = roundHalfEven(draws.integer(3) + ViewScale * star.z - 1);
+                view.z = roundToPixel(draws.integer(3) + ViewScale * star.z - 1);
                 ++n;
             }
     state.StarCount = n;

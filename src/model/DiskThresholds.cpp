@@ -1,0 +1,61 @@
+#include "model/DiskThresholds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Each squared distance s that some star-layer cell within the disk has, with its square root as the
+// cell-by-cell rule computes it. Depends on the grid alone, so it is found once.
+struct DiskDistances {
+    std::vector<std::int32_t> squared;
+    std::vector<double> radius;
+};
+
+const DiskDistances& diskDistances() {
+    static const DiskDistances distances = [] {
+        std::vector<bool> occurs(DiskRadiusSquared + 1, false);
+        for (int dx = 1 - CentreI; dx <= GridCellsI - CentreI; ++dx)
+            for (int dy = FirstStarLayer - CentreJ; dy <= LastStarLayer - CentreJ; ++dy)
+                for (int dz = 1 - CentreK; dz <= GridCellsK - CentreK; ++dz) {
+                    const int s = dx * dx + dy * dy + dz * dz;
+                    if (s <= DiskRadiusSquared)
+                        occurs[s] = true;
+                }
+        DiskDistances result;
+        for (int s = 0; s <= DiskRadiusSquared; ++s)
+            if (occurs[s]) {
+                result.squared.push_back(s);
+                result.radius.push_back(std::sqrt(static_cast<double>(s)));
+            }
+        return result;
+    }();
+    return distances;
+}
+
+} // namespace
+
+void DiskThresholds::tabulate(double densityFactor, double scaleLength) {
+    const DiskDistances& distances = diskDistances();
+    for (std::size_t n = 0; n < distances.squared.size(); ++n)
+        bySquaredDistance_[distances.squared[n]] =
+            occupationThreshold(occupationProbability(distances.radius[n], densityFactor, scaleLength));
+}
+
+// The three rows are filled in one pass: their entries for one dz lie side by side in the table
+// (s, s + 1, s + 4), so each cache line is fetched once for all three.
+void DiskThresholds::fillSlab(int dx, std::int64_t (&thresholdsAlongK)[3][GridCellsK]) const {
+    const int reach = integerSquareRoot(DiskRadiusSquared - dx * dx);
+    const std::int64_t* const byDz2 = bySquaredDistance_.data() + dx * dx;
+    for (int dz = 0; dz <= std::min(reach, GridCellsK - CentreK); ++dz) {
+        const std::int64_t* const entry = byDz2 + dz * dz;
+        for (int layerOffset = 0; layerOffset <= 2; ++layerOffset)
+            thresholdsAlongK[layerOffset][CentreK - 1 + dz] = entry[layerOffset * layerOffset];
+    }
+    for (int dz = 1; dz <= std::min(reach, CentreK - 1); ++dz) {
+        const std::int64_t* const entry = byDz2 + dz * dz;
+        for (int layerOffset = 0; layerOffset <= 2; ++layerOffset)
+            thresholdsAlongK[layerOffset][CentreK - 1 - dz] = entry[layerOffset * layerOffset];
+    }
+}
