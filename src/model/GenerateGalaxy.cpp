@@ -67,8 +67,8 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
     return n + listed;
 }
 
-// Assigns every cell of the grid once and lists the stars with their view copies, row by row.
-// The rows outside the star layers and the ends of the star rows beyond the disk are empty. The real
+// Assigns every cell of the disk once and lists the stars with their view copies, row by row.
+// The rows outside the star layers and the ends of the star rows beyond the disk stay empty. The real
 // draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
 // stretch and the cells outside are never computed. The integer draws come after all real draws, so
 // a second generator starts there and follows the stars as the rows list them.
@@ -85,14 +85,11 @@ void decideOccupancyAndList(ModelState& state, Random& random) {
         for (int j = 1; j <= GridCellsJ; ++j) {
             std::int32_t* const rowCells = grid + gridIndex(i, j, 1);
             const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
-            if (row.count == 0) {
-                std::fill(rowCells, rowCells + GridCellsK, 0);
+            // Cells outside the disk are never occupied: they hold the zeros the grid was made with,
+            // and writing them again would only touch memory.
+            if (row.count == 0)
                 continue;
-            }
             const int firstK = row.firstDz + CentreK;
-            const int endK = firstK + row.count;
-            std::fill(rowCells, rowCells + (firstK - 1), 0);
-            std::fill(rowCells + (endK - 1), rowCells + GridCellsK, 0);
             random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
                              static_cast<std::size_t>(row.count), draws);
             const int hits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1),

@@ -1,4 +1,4 @@
 #include "model/ModelState.h"
 
 ModelState::ModelState()
-    : StarGrid(GridCellCount, 0), Stars(StarCapacity), ViewStars(StarCapacity), RotatedStars(StarCapacity) {}
+    : StarGrid(GridCellCount), Stars(StarCapacity), ViewStars(StarCapacity), RotatedStars(StarCapacity) {}

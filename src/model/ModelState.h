@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LazyZeroAllocator.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,11 +50,11 @@ struct DisplayTexts {
 struct ModelState {
     ModelState();
 
-    std::vector<std::int32_t> StarGrid; // GridCellCount cells, 0 or 1
+    std::vector<std::int32_t, LazyZeroAllocator<std::int32_t>> StarGrid; // GridCellCount cells, 0 or 1
     std::int32_t StarCount = 0;
-    std::vector<GridPoint> Stars;        // StarCapacity entries, grid units
-    std::vector<GridPoint> ViewStars;    // StarCapacity entries, view units
-    std::vector<GridPoint> RotatedStars; // StarCapacity entries, view units
+    std::vector<GridPoint, LazyZeroAllocator<GridPoint>> Stars;        // StarCapacity entries, grid units
+    std::vector<GridPoint, LazyZeroAllocator<GridPoint>> ViewStars;    // StarCapacity entries, view units
+    std::vector<GridPoint, LazyZeroAllocator<GridPoint>> RotatedStars; // StarCapacity entries, view units
     std::array<GridPoint, 8> CubeCorners{};
     std::array<GridPoint, 8> RotatedCube{};
 
