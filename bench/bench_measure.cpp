@@ -12,6 +12,8 @@
 #include "probe/MeasurementTable.h"
 #include "probe/ProbePress.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -88,26 +90,6 @@ void BM_MeasureAtProbe(benchmark::State& bench) {
 }
 BENCHMARK(BM_MeasureAtProbe)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual, then the ratio of the in-order sum's median to the fast sum's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto plain = medians_.find("BM_ForceSumInOrder"), fast = medians_.find("BM_ForceSumFast");
-        if (plain != medians_.end() && fast != medians_.end() && fast->second > 0)
-            std::printf("in-order sum / fast sum (median real time): %.2f\n", plain->second / fast->second);
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +97,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     largestGalaxy(); // built before any timing starts
-    RatioReporter reporter;
+    RatioReporter reporter("BM_ForceSumInOrder", "BM_ForceSumFast", "in-order sum / fast sum");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -11,6 +11,8 @@
 #include "view/Rotation.h"
 #include "view/SceneReference.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -76,27 +78,6 @@ void BM_RotateStarsFast(benchmark::State& bench) {
 }
 BENCHMARK(BM_RotateStarsFast)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual, then the ratio of the point-by-point render's median to the fast render's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto plain = medians_.find("BM_RenderPointByPoint"), fast = medians_.find("BM_RenderFast");
-        if (plain != medians_.end() && fast != medians_.end() && fast->second > 0)
-            std::printf("point-by-point render / fast render (median real time): %.2f\n",
-                        plain->second / fast->second);
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +85,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     largestGalaxy(); // built before any timing starts
-    RatioReporter reporter;
+    RatioReporter reporter("BM_RenderPointByPoint", "BM_RenderFast", "point-by-point render / fast render");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
