@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -96,15 +97,23 @@ void TForm1::wireEvents() {
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
-    ++handlerDepth_;
-    try {
-        body();
-    } catch (const InvalidFloatOperation& error) {
-        showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
-    } catch (const MeasurementStoreFull& refusal) {
-        showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
+    // Nothing may escape through Qt's event dispatch: every error ends the handler here and is shown,
+    // and the state reached so far stays.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        const Depth depth(handlerDepth_);
+        try {
+            body();
+        } catch (const MeasurementStoreFull& refusal) {
+            showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
+        } catch (const std::exception& error) {
+            showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
+        }
     }
-    --handlerDepth_;
     if (handlerDepth_ == 0)
         showState();
 }
@@ -120,6 +129,13 @@ void TForm1::showMessage(MessageKind kind, const QString& text) {
         return;
     messageOpen_ = true;
     showState();
+    // A scroll bar held down when its change failed would never see the button's release, which goes
+    // to the box: it would keep stepping by auto-repeat, or stay in its drag, behind the box.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+    }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     "Rotationsgeschwindigkeiten", text, QMessageBox::Ok, this);
     box.exec();
@@ -233,7 +249,10 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     guarded([this] {
         Button7->click();
+        // Showing the diagram group repaints its boxes: the dots of a discarded series go.
         GroupBox5->show();
+        RefreshPaintBox3(surfaces_);
+        RefreshPaintBox4(surfaces_);
         ClearTable(table_);
         state_.MeasureCount = 0;
         state_.View3D = false;

@@ -163,8 +163,10 @@ void TForm1::buildControls() {
     Edit1 = readOnlyEdit(GroupBox4, "Edit1", true, 300, 176, 57, 21);
     Edit6 = readOnlyEdit(GroupBox4, "Edit6", true, 300, 208, 57, 21);
     Panel3 = panel(GroupBox4, "Panel3", LightGrey, 20, 249, 338, 252, true);
-    x = place(new CanvasView(surfaces_.x, Panel3), "x", 4, 0, 324, 252);
-    PaintBox2 = place(new CanvasView(surfaces_.PaintBox2, Panel3), "PaintBox2", 4, 0, 324, 252);
+    // The single border lies outside the panel's client area, which clips the plot's bottom rows.
+    auto* panel3Client = place(new QWidget(Panel3), "Panel3Client", 1, 1, 336, 250);
+    x = place(new CanvasView(surfaces_.x, panel3Client), "x", 4, 0, 324, 252);
+    PaintBox2 = place(new CanvasView(surfaces_.PaintBox2, panel3Client), "PaintBox2", 4, 0, 324, 252);
     Button1 = button(GroupBox4, "Button1", "Galaxie neu berechnen", windowFont(13, true), 36, 514, 305, 25);
 
     // The measurement table, in the place of the cube group.

@@ -67,6 +67,7 @@ private slots:
     void clipboardFailureIsReported();
     void closingInfoPanelKeepsMarks();
     void anyButtonMeasures();
+    void modeSwitchWipesDiscardedDots();
 };
 
 void ModesTest::startUpState() {
@@ -327,6 +328,19 @@ void ModesTest::anyButtonMeasures() {
     form->Button5->click();
     press(*form, 390, 300);
     QCOMPARE(form->state().MeasureCount, 0);
+}
+
+void ModesTest::modeSwitchWipesDiscardedDots() {
+    Messages messages;
+    auto form = makeForm(messages);
+    form->Button4->click();
+    press(*form, 390, 300);
+    QVERIFY(countColor(form->surfaces().PaintBox3, Colors::Blue) > 0);
+    form->Button5->click();
+    form->Button4->click();
+    QCOMPARE(form->state().MeasureCount, 0);
+    QCOMPARE(countColor(form->surfaces().PaintBox3, Colors::Blue), 0);
+    QCOMPARE(countColor(form->surfaces().PaintBox4, Colors::Red), 0);
 }
 
 QTEST_MAIN(ModesTest)

@@ -86,8 +86,10 @@ void WindowLayoutTest::controlTree_data() {
     row("Label6", "GroupBox4", 224, 215, 31, 13, "Sonne", true);
     row("Edit6", "GroupBox4", 300, 208, 57, 21, "", true);
     row("Panel3", "GroupBox4", 20, 249, 338, 252, "", true);
-    row("x", "Panel3", 4, 0, 324, 252, "", true);
-    row("PaintBox2", "Panel3", 4, 0, 324, 252, "", true);
+    // Panel3's single border lies outside its client area.
+    row("Panel3Client", "Panel3", 1, 1, 336, 250, "", true);
+    row("x", "Panel3Client", 4, 0, 324, 252, "", true);
+    row("PaintBox2", "Panel3Client", 4, 0, 324, 252, "", true);
     row("Button1", "GroupBox4", 36, 514, 305, 25, "Galaxie neu berechnen", true);
     row("Panel1", "Form1", 624, 568, 377, 145, "", false);
     row("StringGrid1", "Panel1", 8, 7, 289, 129, "", true);
