@@ -13,8 +13,8 @@
 #include <algorithm>
 
 namespace {
-QFont canvasFont(const FontSpec& spec) {
-    QFont font = toQFont(spec);
+QFont canvasFont(const FontSpec& design) {
+    QFont font = toQFont(design);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

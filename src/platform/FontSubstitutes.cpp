@@ -20,9 +20,9 @@ QString substituteFontFamily(const std::string& family) {
     return QString::fromStdString(family);
 }
 
-QFont toQFont(const FontSpec& spec) {
-    QFont font(substituteFontFamily(spec.family));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+QFont toQFont(const FontSpec& design) {
+    QFont font(substituteFontFamily(design.family));
+    font.setPixelSize(design.pixelSize);
+    font.setBold(design.bold);
     return font;
 }

@@ -10,4 +10,4 @@
 QString substituteFontFamily(const std::string& family);
 
 // The QFont for a font of the window's design, sized by character height in pixels.
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& design);

@@ -14,11 +14,6 @@ QFont windowFont(int pixelSize, bool bold, const char* family) {
 }
 
 void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole,
-               QColor::Spec) {
-    setColors(widget, background, text, backgroundRole, QPalette::WindowText);
-}
-
-void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole,
                QPalette::ColorRole textRole) {
     QPalette pal = widget->palette();
     pal.setColor(backgroundRole, background);

@@ -15,9 +15,8 @@ QFont windowFont(int pixelSize, bool bold, const char* family = "MS Sans Serif")
 
 // Background and text colour of a widget, through its palette.
 void setColors(QWidget* widget, QColor background, QColor text,
-               QPalette::ColorRole backgroundRole = QPalette::Window, QColor::Spec = QColor::Rgb);
-void setColors(QWidget* widget, QColor background, QColor text, QPalette::ColorRole backgroundRole,
-               QPalette::ColorRole textRole);
+               QPalette::ColorRole backgroundRole = QPalette::Window,
+               QPalette::ColorRole textRole = QPalette::WindowText);
 
 // A button's caption; with word wrap it is broken at blanks to fit the button's width. The caption as
 // designed stays readable in the button's "caption" property.
