@@ -12,7 +12,7 @@
 #include "probe/MeasurementTable.h"
 #include "probe/ProbePress.h"
 
-#include "RatioReporter.h"
+#include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,18 +24,6 @@
 #include <string>
 
 namespace {
-
-ModelState& largestGalaxy() {
-    static const std::unique_ptr<ModelState> state = [] {
-        auto s = std::make_unique<ModelState>();
-        ApplyDensityRule(*s, 180);
-        ApplyScaleLengthRule(*s, 900);
-        Random random(20240611);
-        GenerateGalaxy(*s, random);
-        return s;
-    }();
-    return *state;
-}
 
 // Presses spread over the map: inside the dense centre, in the disk, at its rim and in a corner.
 constexpr std::array<std::array<int, 2>, 6> Presses{
@@ -93,12 +81,6 @@ BENCHMARK(BM_MeasureAtProbe)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    largestGalaxy(); // built before any timing starts
     RatioReporter reporter("BM_ForceSumInOrder", "BM_ForceSumFast", "in-order sum / fast sum");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatio(argc, argv, reporter);
 }

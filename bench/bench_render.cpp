@@ -11,7 +11,7 @@
 #include "view/Rotation.h"
 #include "view/SceneReference.h"
 
-#include "RatioReporter.h"
+#include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,20 +23,6 @@
 #include <utility>
 
 namespace {
-
-ModelState& largestGalaxy() {
-    static const std::unique_ptr<ModelState> state = [] {
-        auto s = std::make_unique<ModelState>();
-        ApplyDensityRule(*s, 180);     // DensityFactor 1.80
-        ApplyScaleLengthRule(*s, 900); // ScaleLength 9.00 kpc
-        Random random(20240611);
-        GenerateGalaxy(*s, random);
-        s->CubeVisible = true;
-        s->View3D = true;
-        return s;
-    }();
-    return *state;
-}
 
 // Slider positions as a user drags them: the start view, edge-on, face-on and some in between.
 constexpr std::array<std::pair<int, int>, 6> Views{
@@ -81,12 +67,8 @@ BENCHMARK(BM_RotateStarsFast)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    largestGalaxy(); // built before any timing starts
+    largestGalaxy().CubeVisible = true;
+    largestGalaxy().View3D = true;
     RatioReporter reporter("BM_RenderPointByPoint", "BM_RenderFast", "point-by-point render / fast render");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatio(argc, argv, reporter);
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "model/GenerateGalaxy.h"
+#include "model/ModelState.h"
+#include "model/ParameterRules.h"
+#include "platform/Random.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,3 +38,28 @@ private:
     std::string baseline_, fast_, label_;
     std::map<std::string, double> medians_;
 };
+
+// The galaxy at the largest slider settings (DensityFactor 1.80, ScaleLength 9.00 kpc, about 305,000
+// stars), the same for every run: built once, before any timing starts.
+inline ModelState& largestGalaxy() {
+    static const std::unique_ptr<ModelState> state = [] {
+        auto s = std::make_unique<ModelState>();
+        ApplyDensityRule(*s, 180);
+        ApplyScaleLengthRule(*s, 900);
+        Random random(20240611);
+        GenerateGalaxy(*s, random);
+        return s;
+    }();
+    return *state;
+}
+
+// Runs the benchmarks on the largest galaxy and ends with the ratio of baseline to fast version.
+inline int runWithRatio(int argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    largestGalaxy();
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
