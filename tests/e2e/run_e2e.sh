@@ -44,10 +44,12 @@ fail() {
 die_with_us=()
 command -v setpriv >/dev/null && die_with_us=(setpriv --pdeathsig TERM)
 
-# --- A virtual screen of our own, on the first free display from :90 on.
+# --- A virtual screen of our own, on the first free display from :90 on. -noreset: by default Xvfb
+# resets when its last client leaves and refuses clients during the reset, so the program, started just
+# after the readiness check disconnected, could be turned away.
 for n in $(seq 90 99); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    "${die_with_us[@]}" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    "${die_with_us[@]}" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         kill -0 "$xvfb_pid" 2>/dev/null || break
