@@ -60,8 +60,8 @@ void generateStraightforward(ModelState& state, std::mt19937& engine) {
 
 std::unique_ptr<ModelState> stateFor(int scrollBar3Position, int scrollBar4Position) {
     auto state = std::make_unique<ModelState>();
-    ApplyDensityRule(*state, scrollBar3Position);
-    ApplyScaleLengthRule(*state, scrollBar4Position);
+    applyDensityRule(*state, scrollBar3Position);
+    applyScaleLengthRule(*state, scrollBar4Position);
     return state;
 }
 

@@ -38,8 +38,8 @@ void BM_ForceSumInOrder(benchmark::State& bench) {
     std::size_t press = 0;
     for (auto _ : bench) {
         const auto [X, Y] = Presses[press++ % Presses.size()];
-        SetProbePosition(galaxy, X, Y);
-        benchmark::DoNotOptimize(SumStarForcesInOrder(starsOf(galaxy), galaxy.ProbeX, galaxy.ProbeY));
+        setProbePosition(galaxy, X, Y);
+        benchmark::DoNotOptimize(sumStarForcesInOrder(starsOf(galaxy), galaxy.ProbeX, galaxy.ProbeY));
     }
     bench.counters["stars"] = galaxy.StarCount;
 }
@@ -50,8 +50,8 @@ void BM_ForceSumFast(benchmark::State& bench) {
     std::size_t press = 0;
     for (auto _ : bench) {
         const auto [X, Y] = Presses[press++ % Presses.size()];
-        SetProbePosition(galaxy, X, Y);
-        benchmark::DoNotOptimize(SumStarForces(starsOf(galaxy), galaxy.ProbeX, galaxy.ProbeY));
+        setProbePosition(galaxy, X, Y);
+        benchmark::DoNotOptimize(sumStarForces(starsOf(galaxy), galaxy.ProbeX, galaxy.ProbeY));
     }
     bench.counters["stars"] = galaxy.StarCount;
 }
@@ -62,7 +62,7 @@ void BM_MeasureAtProbe(benchmark::State& bench) {
     ModelState& galaxy = largestGalaxy();
     auto surfaces = std::make_unique<Surfaces>();
     MeasurementTable table;
-    SetUpTableHeader(table);
+    setUpTableHeader(table);
     std::size_t press = 0;
     for (auto _ : bench) {
         if (galaxy.MeasureCount == MeasurementCapacity) {
@@ -70,8 +70,8 @@ void BM_MeasureAtProbe(benchmark::State& bench) {
             ClearTable(table);
         }
         const auto [X, Y] = Presses[press++ % Presses.size()];
-        SetProbeRadius(galaxy, X, Y);
-        SetProbePosition(galaxy, X, Y);
+        setProbeRadius(galaxy, X, Y);
+        setProbePosition(galaxy, X, Y);
         MeasureAtProbe(galaxy, *surfaces, table);
     }
     galaxy.MeasureCount = 0;

@@ -6,7 +6,7 @@
 // Every change of a fit slider recomputes the whole curve: 560 points, four Bessel functions each.
 static void BM_ComputeTheoryCurve(benchmark::State& state) {
     for (auto _ : state) {
-        TheoryCurvePoints points = ComputeTheoryCurve(200, 34);
+        TheoryCurvePoints points = computeTheoryCurve(200, 34);
         benchmark::DoNotOptimize(points);
     }
 }

@@ -1,6 +1,6 @@
 #include "analysis/DensityPlot.h"
 
-#include "platform/PixelRounding.h"
+#include "model/DiagramGeometry.h"
 
 #include <cmath>
 
@@ -8,30 +8,31 @@ namespace {
 // The plot's arithmetic runs with a 64-bit significand (long double on x86-64); only the stored
 // height is a double. Pixels round half to even, the default rounding mode.
 int densityRow(long double heightAboveAxis) {
-    return roundToPixel(228.0L - heightAboveAxis);
+    return roundToPixel(DensityPlotGeometry::ZeroRow - heightAboveAxis);
 }
 } // namespace
 
-DensityCurve ComputeDensityCurve(double densityPlotHeight, double scaleLength) {
-    const long double centreHeight = 1.5L * densityPlotHeight;
+DensityCurve computeDensityCurve(double densityPlotHeight, double scaleLength) {
+    const long double centreHeight = DensityPlotGeometry::PixelsPerHeight * densityPlotHeight;
     DensityCurve curve;
-    curve.Start = {24, densityRow(centreHeight)};
+    curve.Start = {DensityPlotGeometry::ZeroColumn, densityRow(centreHeight)};
     for (int i = 0; i < DensityCurvePointCount; ++i) {
         const long double falloff = std::exp(-static_cast<long double>(i) / scaleLength);
-        curve.Points[i] = {15 * i + 24, densityRow(falloff * centreHeight)};
+        curve.Points[i] = {DensityPlotGeometry::PixelsPerKpc * i + DensityPlotGeometry::ZeroColumn,
+                           densityRow(falloff * centreHeight)};
     }
     return curve;
 }
 
 void PaintBox2Paint(const ModelState& state, Surfaces& surfaces) {
-    const DensityCurve curve = ComputeDensityCurve(state.DensityPlotHeight, state.ScaleLength);
+    const DensityCurve curve = computeDensityCurve(state.DensityPlotHeight, state.ScaleLength);
     Canvas& canvas = surfaces.PaintBox2;
     canvas.moveTo(curve.Start.x, curve.Start.y);
     for (const PixelPoint& point : curve.Points)
         canvas.lineTo(point.x, point.y);
 }
 
-void RefreshPaintBox2(const ModelState& state, Surfaces& surfaces) {
+void refreshPaintBox2(const ModelState& state, Surfaces& surfaces) {
     surfaces.PaintBox2.draw(0, 0, surfaces.x);
     PaintBox2Paint(state, surfaces);
 }
@@ -40,5 +41,5 @@ void PrepareDensityPlot(ModelState& state, Surfaces& surfaces, int scrollBar3Pos
     surfaces.PaintBox2.setPenWidth(2);
     surfaces.PaintBox2.setPenColor(Colors::Red);
     state.DensityPlotHeight = static_cast<double>(scrollBar3Position * 1.02L);
-    RefreshPaintBox2(state, surfaces);
+    refreshPaintBox2(state, surfaces);
 }

@@ -15,13 +15,13 @@ struct DensityCurve {
     std::array<PixelPoint, DensityCurvePointCount> Points;
 };
 
-DensityCurve ComputeDensityCurve(double densityPlotHeight, double scaleLength);
+DensityCurve computeDensityCurve(double densityPlotHeight, double scaleLength);
 
 // Paint handler of PaintBox2: draws the curve with whatever pen PaintBox2 holds.
 void PaintBox2Paint(const ModelState& state, Surfaces& surfaces);
 
 // Lays down the picture x beneath PaintBox2, then runs its paint handler.
-void RefreshPaintBox2(const ModelState& state, Surfaces& surfaces);
+void refreshPaintBox2(const ModelState& state, Surfaces& surfaces);
 
 // Sets PaintBox2's pen, stores the height for the density slider position and repaints at once.
 void PrepareDensityPlot(ModelState& state, Surfaces& surfaces, int scrollBar3Position);

@@ -7,4 +7,4 @@
 // point (12.5 px per kpc from column 30, 2.2 px per km/s upward from row 420) with a red centre.
 // The marks stay in the picture until it is restored from FitBackground; marking the same
 // measurements again paints the same pixels.
-void MarkMeasurements(const ModelState& state, Surfaces& surfaces);
+void markMeasurements(const ModelState& state, Surfaces& surfaces);

@@ -1,7 +1,7 @@
 #include "analysis/TheoryCurve.h"
 
+#include "model/DiagramGeometry.h"
 #include "platform/InvalidFloatOperation.h"
-#include "platform/PixelRounding.h"
 
 #include <specialfunctions.h>
 
@@ -12,20 +12,20 @@
 // is the plain difference of ALGLIB products: at large y cancellation leaves it some 12 correct
 // digits, far more than a pixel needs (the tests hold it against exponentialDiskCurveFactor).
 namespace {
-constexpr long double Parsec = 3.08577e16L;             // m
-constexpr long double Kiloparsec = 3.08577e19L;         // m
-constexpr long double FourPiG = 8.386795748023312e-10L; // m^3 kg^-1 s^-2, 4 pi * 6.674e-11
+using units::FourPiGLong;
+using units::ParsecLong;
 constexpr int RadiusStepParsecs = 80;
 } // namespace
 
-TheoryCurvePoints ComputeTheoryCurve(int scrollBar5Position, int scrollBar6Position) {
-    const double scaleLength = static_cast<double>(((scrollBar5Position / 200.0L) + 0.6L) * 2200 * Parsec);
+TheoryCurvePoints computeTheoryCurve(int scrollBar5Position, int scrollBar6Position) {
+    const double scaleLength =
+        static_cast<double>(((scrollBar5Position / 200.0L) + 0.6L) * 2200 * ParsecLong);
     const double surfaceDensity = static_cast<double>(scrollBar6Position / 100.0L);
-    const long double speedScale = (FourPiG * surfaceDensity) * scaleLength;
+    const long double speedScale = (FourPiGLong * surfaceDensity) * scaleLength;
 
     TheoryCurvePoints points;
     for (int i = 1; i <= TheoryCurvePointCount; ++i) {
-        const double r = static_cast<double>((i * RadiusStepParsecs) * Parsec);
+        const double r = static_cast<double>((i * RadiusStepParsecs) * ParsecLong);
         const double y = static_cast<double>(r / (2.0L * scaleLength));
         const double bracket =
             static_cast<double>(static_cast<long double>(alglib::besselk0(y)) * alglib::besseli0(y) -
@@ -34,7 +34,7 @@ TheoryCurvePoints ComputeTheoryCurve(int scrollBar5Position, int scrollBar6Posit
         if (!(radicand >= 0.0L))
             throw InvalidFloatOperation();
         const double v = static_cast<double>(std::sqrt(radicand)); // m/s
-        points[i - 1] = {roundToPixel(12.5L * r / Kiloparsec + 31), 420 - roundToPixel(0.0022L * v)};
+        points[i - 1] = {FitDiagram::curveColumn(r), FitDiagram::curveRow(v)};
     }
     return points;
 }
@@ -45,7 +45,7 @@ void DrawTheoryCurve(Surfaces& surfaces, int scrollBar5Position, int scrollBar6P
     canvas.setPenColor(Colors::Black);
     canvas.setPenWidth(2);
     canvas.moveTo(TheoryCurveOrigin.x, TheoryCurveOrigin.y);
-    const TheoryCurvePoints points = ComputeTheoryCurve(scrollBar5Position, scrollBar6Position);
+    const TheoryCurvePoints points = computeTheoryCurve(scrollBar5Position, scrollBar6Position);
     for (const PixelPoint& point : points)
         canvas.lineTo(point.x, point.y);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DiagramGeometry.h"
 #include "model/Surfaces.h"
 #include "platform/Canvas.h"
 
@@ -10,13 +11,13 @@
 // drawn over the fitting diagram: one point every 80 pc, 12.5 px per kpc from column 31 and
 // 2.2 px per km/s upward from row 420.
 inline constexpr int TheoryCurvePointCount = 560;
-inline constexpr PixelPoint TheoryCurveOrigin{31, 420};
+inline constexpr PixelPoint TheoryCurveOrigin{FitDiagram::CurveZeroColumn, FitDiagram::ZeroRow};
 using TheoryCurvePoints = std::array<PixelPoint, TheoryCurvePointCount>;
 
 // The points after the origin for the scale-length slider (ScrollBar5, 0 .. 500) and the density
 // slider (ScrollBar6, -240 .. 600). A negative density would make every speed the root of a
 // negative number: that throws InvalidFloatOperation.
-TheoryCurvePoints ComputeTheoryCurve(int scrollBar5Position, int scrollBar6Position);
+TheoryCurvePoints computeTheoryCurve(int scrollBar5Position, int scrollBar6Position);
 
 // Repaints PaintBox5 from Image5's picture (wiping the curve drawn before), then draws the curve
 // in black, 2 pixels wide. For a negative density it throws after the repaint, before any line.

@@ -67,7 +67,7 @@ std::string nonFiniteText(long double value) {
 
 } // namespace
 
-std::string FormatFixed(long double value, int precision, int decimals, char separator) {
+std::string formatFixed(long double value, int precision, int decimals, char separator) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     const DecimalDigits digits = toDecimalDigits(std::fabs(value));
@@ -89,7 +89,7 @@ std::string FormatFixed(long double value, int precision, int decimals, char sep
     return text;
 }
 
-std::string FormatScientific(long double value, int precision, int exponentDigits, char separator) {
+std::string formatScientific(long double value, int precision, int exponentDigits, char separator) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     const DecimalDigits digits = toDecimalDigits(std::fabs(value));

@@ -7,9 +7,9 @@
 // half away from zero on the strings' first dropped digit. Digits are never grouped.
 
 // At most `precision` significant digits and at most `decimals` decimals, whichever keeps fewer,
-// written with exactly `decimals` decimals: FormatFixed(31.95L, 4, 1, '.') is "32.0".
-std::string FormatFixed(long double value, int precision, int decimals, char separator);
+// written with exactly `decimals` decimals: formatFixed(31.95L, 4, 1, '.') is "32.0".
+std::string formatFixed(long double value, int precision, int decimals, char separator);
 
 // One digit, the separator, precision - 1 digits, "E", the exponent's sign and at least
-// exponentDigits digits: FormatScientific(1.044e-19L, 3, 2, ',') is "1,04E-19"; zero is "0,00E+00".
-std::string FormatScientific(long double value, int precision, int exponentDigits, char separator);
+// exponentDigits digits: formatScientific(1.044e-19L, 3, 2, ',') is "1,04E-19"; zero is "0,00E+00".
+std::string formatScientific(long double value, int precision, int exponentDigits, char separator);

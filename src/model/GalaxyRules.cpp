@@ -6,13 +6,8 @@
 #include <cmath>
 #include <string>
 
-namespace {
-constexpr long double StarMassKg = 3e36L;           // 1.5 million suns of 2e30 kg
-constexpr long double BillionSolarMassesKg = 2e39L; // the unit Edit6 shows
-} // namespace
-
 double occupationProbability(double r, double densityFactor, double scaleLength) {
-    const double lengthInGridUnits = GridUnitsPerKpc * scaleLength;
+    const double lengthInGridUnits = double(units::GridUnitsPerKpc) * scaleLength;
     // The sliders never give a zero scale length; if one came, the centre cell would divide 0 by 0.
     if (r == 0.0 && lengthInGridUnits == 0.0)
         throw InvalidFloatOperation();
@@ -57,6 +52,6 @@ void showGalaxyTotals(ModelState& state) {
     // In extended precision: with doubles, some counts that are odd multiples of 100 fall on the wrong
     // side of the display tie (21300 stars must show 32.0).
     const long double billions =
-        static_cast<long double>(state.StarCount) * StarMassKg / BillionSolarMassesKg;
-    state.Texts.Edit6 = FormatFixed(billions, 4, 1, state.DecimalSeparator);
+        static_cast<long double>(state.StarCount) * units::StarMassLong / units::BillionSolarMassesLong;
+    state.Texts.Edit6 = formatFixed(billions, 4, 1, state.DecimalSeparator);
 }

@@ -19,8 +19,6 @@ inline constexpr int DiskRadius = 270;
 inline constexpr int DiskRadiusSquared = DiskRadius * DiskRadius;
 // The 3D view's copy of a star has x and z scaled by this; y is not scaled.
 inline constexpr double ViewScale = 0.6666;
-// Converts the scale length from kpc to grid units.
-inline constexpr double GridUnitsPerKpc = 9.0;
 
 // The chance that a cell at distance r (grid units) holds a star; 1 or more means certain.
 // Throws InvalidFloatOperation for r = 0 with a zero scale length (0 / 0).

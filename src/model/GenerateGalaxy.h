@@ -8,6 +8,6 @@
 // Writes StarGrid, StarCount, Stars, ViewStars, CubeCorners, Edit1 and Edit6.
 //
 // Only cells that can hold a star have their draw computed; the others are skipped in place, so the
-// galaxy and the generator's position are exactly those of GenerateGalaxyCellByCell on the same seed.
+// galaxy and the generator's position are exactly those of generateGalaxyCellByCell on the same seed.
 // Lists at most StarCapacity stars: occupied cells past that stay empty in the grid too.
 void GenerateGalaxy(ModelState& state, Random& random);

@@ -53,7 +53,7 @@ void listStars(ModelState& state, GalaxyDrawSource& draws) {
 
 } // namespace
 
-void GenerateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws) {
+void generateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws) {
     decideOccupancy(state, draws);
     setCubeCorners(state);
     listStars(state, draws);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LazyZeroAllocator.h"
+#include "model/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -31,11 +32,6 @@ inline constexpr int MeasurementCapacity = 500;
 constexpr int gridIndex(int i, int j, int k) {
     return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
 }
-
-// metres per grid unit: 1e20 * 0.03425925925925926, about 111 pc
-inline constexpr double GridUnitMeters = 3.425925925925926e18;
-inline constexpr double MetersPerKpc = 3.08577e19;
-inline constexpr double MetersPerPc = 3.08577e16;
 
 // The texts of the four read-only fields of the density group; the window shows them.
 struct DisplayTexts {

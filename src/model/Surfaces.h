@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DiagramGeometry.h"
 #include "platform/Canvas.h"
 
 // Every drawing surface of the window, as plain canvases: what each paint box shows on screen,
@@ -7,23 +8,22 @@
 // paint boxes' canvases to the screen; nothing else keeps pixels.
 struct Surfaces {
     // Paint boxes (retained: a refresh lays down what lies beneath, then runs the paint routine).
-    Canvas PaintBox1{600, 601}; // disk view
-    Canvas PaintBox2{324, 252}; // density plot, lies on the picture x
-    Canvas PaintBox3{327, 217}; // force dots, lies on Image3 at (10, 16)
-    Canvas PaintBox4{327, 217}; // speed dots, lies on Image4 at (10, 16)
-    Canvas PaintBox5{600, 450}; // theory curve, lies on Image5
+    Canvas PaintBox1{FaceOnMap::Width, FaceOnMap::Height}; // disk view
+    Canvas PaintBox2{DensityPlotGeometry::Width,
+                     DensityPlotGeometry::Height};               // density plot, lies on the picture x
+    Canvas PaintBox3{ProbeDiagram::Width, ProbeDiagram::Height}; // force dots, lies on Image3 at (10, 16)
+    Canvas PaintBox4{ProbeDiagram::Width, ProbeDiagram::Height}; // speed dots, lies on Image4 at (10, 16)
+    Canvas PaintBox5{FitDiagram::Width, FitDiagram::Height};     // theory curve, lies on Image5
 
     // Pictures of picture controls; Image5's picture is the one picture routines draw into.
-    Canvas x{324, 252};
-    Canvas Image3{345, 242};
-    Canvas Image4{345, 242};
-    Canvas Image5{600, 450};
+    Canvas x{DensityPlotGeometry::Width, DensityPlotGeometry::Height};
+    Canvas Image3{ProbeDiagram::PictureWidth, ProbeDiagram::PictureHeight};
+    Canvas Image4{ProbeDiagram::PictureWidth, ProbeDiagram::PictureHeight};
+    Canvas Image5{FitDiagram::Width, FitDiagram::Height};
 
     // Off-screen pictures.
-    Canvas SceneBitmap{600, 601};
-    Canvas FitBackground{600, 450};
-    Canvas ClipBitmap{604, 458};
+    Canvas SceneBitmap{FaceOnMap::Width, FaceOnMap::Height};
+    Canvas FitBackground{FitDiagram::Width, FitDiagram::Height};
+    Canvas ClipBitmap{FitDiagram::OffsetInPanel.x + FitDiagram::Width,
+                      FitDiagram::OffsetInPanel.y + FitDiagram::Height};
 };
-
-// Where the small paint boxes lie on their pictures.
-inline constexpr PixelPoint DiagramBoxOffset{10, 16};

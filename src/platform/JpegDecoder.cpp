@@ -81,7 +81,7 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
 
 } // namespace
 
-Canvas DecodeJpeg(const unsigned char* data, std::size_t size) {
+Canvas decodeJpeg(const unsigned char* data, std::size_t size) {
     Decompressor d;
     if (!startDecoding(d, data, size))
         fail(d.errors.message);

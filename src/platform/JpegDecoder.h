@@ -6,4 +6,4 @@
 
 // Decodes a JPEG held in memory into a canvas of the picture's size.
 // Throws std::runtime_error if the data is not a complete, readable JPEG; the process never exits.
-Canvas DecodeJpeg(const unsigned char* data, std::size_t size);
+Canvas decodeJpeg(const unsigned char* data, std::size_t size);

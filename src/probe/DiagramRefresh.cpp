@@ -2,14 +2,15 @@
 
 namespace {
 void layDownPictureBeneath(Canvas& box, const Canvas& picture) {
-    box.copyRect(0, 0, picture, DiagramBoxOffset.x, DiagramBoxOffset.y, box.width(), box.height());
+    box.copyRect(0, 0, picture, ProbeDiagram::OffsetInPicture.x, ProbeDiagram::OffsetInPicture.y, box.width(),
+                 box.height());
 }
 } // namespace
 
-void RefreshPaintBox3(Surfaces& surfaces) {
+void refreshPaintBox3(Surfaces& surfaces) {
     layDownPictureBeneath(surfaces.PaintBox3, surfaces.Image3);
 }
 
-void RefreshPaintBox4(Surfaces& surfaces) {
+void refreshPaintBox4(Surfaces& surfaces) {
     layDownPictureBeneath(surfaces.PaintBox4, surfaces.Image4);
 }

@@ -4,5 +4,5 @@
 
 // The diagram boxes have no paint routine: a refresh lays down the part of the axis picture that
 // lies beneath the box, which wipes every dot. Pen, brush and font stay as they were.
-void RefreshPaintBox3(Surfaces& surfaces);
-void RefreshPaintBox4(Surfaces& surfaces);
+void refreshPaintBox3(Surfaces& surfaces);
+void refreshPaintBox4(Surfaces& surfaces);

@@ -26,7 +26,7 @@ __attribute__((noinline)) void addInStarOrder(const double* terms, int count, Pl
 }
 } // namespace
 
-bool VectorUnitAvailable(VectorUnit unit) {
+bool vectorUnitAvailable(VectorUnit unit) {
     switch (unit) {
     case VectorUnit::Scalar:
         return true;
@@ -38,20 +38,20 @@ bool VectorUnitAvailable(VectorUnit unit) {
     return false;
 }
 
-VectorUnit WidestVectorUnit() {
-    static const VectorUnit widest = VectorUnitAvailable(VectorUnit::Avx512) ? VectorUnit::Avx512
-                                     : VectorUnitAvailable(VectorUnit::Avx2) ? VectorUnit::Avx2
+VectorUnit widestVectorUnit() {
+    static const VectorUnit widest = vectorUnitAvailable(VectorUnit::Avx512) ? VectorUnit::Avx512
+                                     : vectorUnitAvailable(VectorUnit::Avx2) ? VectorUnit::Avx2
                                                                              : VectorUnit::Scalar;
     return widest;
 }
 
-PlaneForce SumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, double probeX,
+PlaneForce sumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, double probeX,
                              double probeY) {
-    if (!VectorUnitAvailable(unit))
+    if (!vectorUnitAvailable(unit))
         throw std::invalid_argument("this processor lacks the requested vector unit");
-    const auto computeTerms = unit == VectorUnit::Avx512 ? ComputeForceTermsAvx512
-                              : unit == VectorUnit::Avx2 ? ComputeForceTermsAvx2
-                                                         : ComputeForceTermsScalar;
+    const auto computeTerms = unit == VectorUnit::Avx512 ? computeForceTermsAvx512
+                              : unit == VectorUnit::Avx2 ? computeForceTermsAvx2
+                                                         : computeForceTermsScalar;
     double terms[2 * TermBlockSize];
     PlaneForce sum;
     const auto count = std::ptrdiff_t(stars.size());
@@ -63,22 +63,22 @@ PlaneForce SumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, 
     return sum;
 }
 
-PlaneForce SumStarForces(std::span<const GridPoint> stars, double probeX, double probeY) {
-    return SumStarForcesWith(WidestVectorUnit(), stars, probeX, probeY);
+PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double probeY) {
+    return sumStarForcesWith(widestVectorUnit(), stars, probeX, probeY);
 }
 
-PlaneForce SumStarForcesInOrder(std::span<const GridPoint> stars, double probeX, double probeY) {
+PlaneForce sumStarForcesInOrder(std::span<const GridPoint> stars, double probeX, double probeY) {
     PlaneForce sum;
     for (const GridPoint& star : stars) {
-        const double dx = star.x * GridUnitMeters - probeX;
-        const double dy = star.y * GridUnitMeters - 0.0;
-        const double dz = star.z * GridUnitMeters - probeY;
+        const double dx = star.x * units::GridUnitMeters - probeX;
+        const double dy = star.y * units::GridUnitMeters - 0.0;
+        const double dz = star.z * units::GridUnitMeters - probeY;
         const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (d <= MinStarDistance)
+        if (d <= units::MinStarDistance)
             continue;
         const double q = d * d * d;
-        sum.Fx += dx * StarGM / q;
-        sum.Fz += dz * StarGM / q;
+        sum.Fx += dx * units::StarGM / q;
+        sum.Fz += dz * units::StarGM / q;
     }
     return sum;
 }

@@ -11,14 +11,14 @@
 
 enum class VectorUnit { Scalar, Avx2, Avx512 };
 
-bool VectorUnitAvailable(VectorUnit unit);
-VectorUnit WidestVectorUnit();
+bool vectorUnitAvailable(VectorUnit unit);
+VectorUnit widestVectorUnit();
 
 // terms[2j] and terms[2j + 1] := the x and z force of stars[j] on the probe, j in [0, count). Keeping
 // the two terms of a star side by side lets the in-order sum add both with one instruction.
-void ComputeForceTermsScalar(const GridPoint* stars, int count, double probeX, double probeY, double* terms);
-void ComputeForceTermsAvx2(const GridPoint* stars, int count, double probeX, double probeY, double* terms);
-void ComputeForceTermsAvx512(const GridPoint* stars, int count, double probeX, double probeY, double* terms);
+void computeForceTermsScalar(const GridPoint* stars, int count, double probeX, double probeY, double* terms);
+void computeForceTermsAvx2(const GridPoint* stars, int count, double probeX, double probeY, double* terms);
+void computeForceTermsAvx512(const GridPoint* stars, int count, double probeX, double probeY, double* terms);
 
-// SumStarForces with a chosen vector unit, which must be available on this machine.
-PlaneForce SumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, double probeX, double probeY);
+// sumStarForces with a chosen vector unit, which must be available on this machine.
+PlaneForce sumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, double probeX, double probeY);

@@ -35,15 +35,15 @@ struct FourTerms {
 // scalar terms (no fused multiply-add), so the terms are bit for bit the scalar ones.
 __attribute__((target("avx2"))) inline FourTerms fourStarTerms(__m128i starX, __m128i starY, __m128i starZ,
                                                                double probeX, double probeY) {
-    const __m256d unit = _mm256_set1_pd(GridUnitMeters);
-    const __m256d gm = _mm256_set1_pd(StarGM);
+    const __m256d unit = _mm256_set1_pd(units::GridUnitMeters);
+    const __m256d gm = _mm256_set1_pd(units::StarGM);
     const __m256d dx = _mm256_sub_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(starX), unit), _mm256_set1_pd(probeX));
     const __m256d dy = _mm256_sub_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(starY), unit), _mm256_setzero_pd());
     const __m256d dz = _mm256_sub_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(starZ), unit), _mm256_set1_pd(probeY));
     const __m256d squared =
         _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)), _mm256_mul_pd(dz, dz));
     const __m256d d = _mm256_sqrt_pd(squared);
-    const __m256d counts = _mm256_cmp_pd(d, _mm256_set1_pd(MinStarDistance), _CMP_GT_OQ);
+    const __m256d counts = _mm256_cmp_pd(d, _mm256_set1_pd(units::MinStarDistance), _CMP_GT_OQ);
     // Left-out lanes divide by 1 instead of by a cube that may be 0.
     const __m256d q = _mm256_blendv_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_mul_pd(d, d), d), counts);
     const __m256d leftOut = _mm256_set1_pd(-0.0);
@@ -60,7 +60,7 @@ __attribute__((target("avx2"))) inline void storeStarByStar(const FourTerms& t, 
 }
 } // namespace
 
-__attribute__((target("avx2"))) void ComputeForceTermsAvx2(const GridPoint* stars, int count, double probeX,
+__attribute__((target("avx2"))) void computeForceTermsAvx2(const GridPoint* stars, int count, double probeX,
                                                            double probeY, double* terms) {
     int j = 0;
     for (; j + 8 <= count; j += 8) {
@@ -73,22 +73,22 @@ __attribute__((target("avx2"))) void ComputeForceTermsAvx2(const GridPoint* star
         storeStarByStar(low, terms + 2 * j);
         storeStarByStar(high, terms + 2 * j + 8);
     }
-    ComputeForceTermsScalar(stars + j, count - j, probeX, probeY, terms + 2 * j);
+    computeForceTermsScalar(stars + j, count - j, probeX, probeY, terms + 2 * j);
 }
 
 // Eight stars per step. Every lane performs the same IEEE operations in the same order as the
 // scalar terms (no fused multiply-add), so the terms are bit for bit the scalar ones.
-__attribute__((target("avx512f"))) void ComputeForceTermsAvx512(const GridPoint* stars, int count,
+__attribute__((target("avx512f"))) void computeForceTermsAvx512(const GridPoint* stars, int count,
                                                                 double probeX, double probeY, double* terms) {
     // The zero-masking forms with every lane set are the plain operations, without the undefined
     // source register that makes this compiler warn.
     const __mmask8 allLanes = 0xFF;
-    const __m512d unit = _mm512_set1_pd(GridUnitMeters);
+    const __m512d unit = _mm512_set1_pd(units::GridUnitMeters);
     const __m512d px = _mm512_set1_pd(probeX);
     const __m512d pz = _mm512_set1_pd(probeY);
     const __m512d zero = _mm512_set1_pd(0.0);
-    const __m512d gm = _mm512_set1_pd(StarGM);
-    const __m512d minDistance = _mm512_set1_pd(MinStarDistance);
+    const __m512d gm = _mm512_set1_pd(units::StarGM);
+    const __m512d minDistance = _mm512_set1_pd(units::MinStarDistance);
     const __m512d one = _mm512_set1_pd(1.0);
     const __m512d leftOut = _mm512_set1_pd(-0.0);
     // Lane picks that interleave the x terms (0 .. 7) with the z terms (8 .. 15), star by star.
@@ -118,5 +118,5 @@ __attribute__((target("avx512f"))) void ComputeForceTermsAvx512(const GridPoint*
         _mm512_storeu_pd(terms + 2 * j, _mm512_permutex2var_pd(termX, firstFourStars, termZ));
         _mm512_storeu_pd(terms + 2 * j + 8, _mm512_permutex2var_pd(termX, lastFourStars, termZ));
     }
-    ComputeForceTermsScalar(stars + j, count - j, probeX, probeY, terms + 2 * j);
+    computeForceTermsScalar(stars + j, count - j, probeX, probeY, terms + 2 * j);
 }

@@ -15,13 +15,13 @@ constexpr double MetresPerSecondPerKmPerS = 1000.0;
 
 void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& table) {
     // Checked before the pass over all stars, so a refused measurement leaves even ProbeForce alone.
-    if (MeasurementStoreIsFull(state))
+    if (measurementStoreIsFull(state))
         throw MeasurementStoreFull();
 
     const auto starCount =
         std::size_t(std::clamp<std::int64_t>(state.StarCount, 0, std::int64_t(state.Stars.size())));
     const PlaneForce force =
-        SumStarForces(std::span<const GridPoint>(state.Stars).first(starCount), state.ProbeX, state.ProbeY);
+        sumStarForces(std::span<const GridPoint>(state.Stars).first(starCount), state.ProbeX, state.ProbeY);
 
     const double alongRadius = std::fabs(state.ProbeX * force.Fx + state.ProbeY * force.Fz);
     const double probeDistance = std::sqrt(state.ProbeX * state.ProbeX + state.ProbeY * state.ProbeY);

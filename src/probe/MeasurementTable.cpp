@@ -26,7 +26,7 @@ void MeasurementTable::setCell(int column, int row, std::string_view text) {
     rows_[row][column].assign(text);
 }
 
-void SetUpTableHeader(MeasurementTable& table) {
+void setUpTableHeader(MeasurementTable& table) {
     table.setCell(0, 0, "");
     table.setCell(1, 0, "Abstand r");
     table.setCell(2, 0, "Grav-Kraft");

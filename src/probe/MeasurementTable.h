@@ -40,7 +40,7 @@ private:
 };
 
 // Writes the header texts: column 0 stays empty.
-void SetUpTableHeader(MeasurementTable& table);
+void setUpTableHeader(MeasurementTable& table);
 
 // Empties every data row and leaves the header and one empty data row. The header is never touched.
 void ClearTable(MeasurementTable& table);

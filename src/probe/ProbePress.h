@@ -7,10 +7,10 @@
 // pressed pixel of the disk view, whose pixel (300, 300) is the disk centre.
 
 // The probe marker: a small blue ring at the pressed point, filled with the canvas's current brush.
-void DrawProbeMarker(Canvas& paintBox1, int X, int Y);
+void drawProbeMarker(Canvas& paintBox1, int X, int Y);
 
 // ProbeRadius from the pixel distance to the map centre.
-void SetProbeRadius(ModelState& state, int X, int Y);
+void setProbeRadius(ModelState& state, int X, int Y);
 
 // ProbeX (rightward on the map) and ProbeY (upward on the map, the model's z) in metres.
-void SetProbePosition(ModelState& state, int X, int Y);
+void setProbePosition(ModelState& state, int X, int Y);

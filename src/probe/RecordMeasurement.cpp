@@ -1,7 +1,6 @@
 #include "probe/RecordMeasurement.h"
 
-#include "platform/PixelRounding.h"
-
+#include "model/DiagramGeometry.h"
 #include "model/DisplayStyles.h"
 #include "probe/MeasurementStoreFull.h"
 
@@ -11,11 +10,6 @@
 #include <string>
 
 namespace {
-// Diagram scales: pixel column 0 is the radius 0, pixel row 216 (the bottom row) the value 0.
-constexpr double PixelsPerMetre = 2.6e-19; // 1 pixel = about 0.125 kpc
-constexpr double PixelsPerNewton = 1.2e12; // the top row is 1.8e-10 N
-constexpr double PixelsPerKmPerS = 1.2;    // the top row is 180 km/s
-constexpr int DiagramZeroRow = 216;
 // Rows the table shows under its header.
 constexpr int VisibleDataRows = 4;
 
@@ -30,19 +24,19 @@ void drawDiagramDot(Canvas& box, Rgb color, int x, int y) {
 }
 } // namespace
 
-bool MeasurementStoreIsFull(const ModelState& state) {
+bool measurementStoreIsFull(const ModelState& state) {
     return state.MeasureCount >= MeasurementCapacity;
 }
 
 void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& table, double v) {
-    if (MeasurementStoreIsFull(state))
+    if (measurementStoreIsFull(state))
         throw MeasurementStoreFull();
     if (state.MeasureCount < 0)
         throw std::logic_error("negative count of measurements");
 
-    const int x = roundToPixel(state.ProbeRadius * PixelsPerMetre);
-    const int yF = DiagramZeroRow - roundToPixel(state.ProbeForce * PixelsPerNewton);
-    const int yV = DiagramZeroRow - roundToPixel(v * PixelsPerKmPerS);
+    const int x = ProbeDiagram::column(state.ProbeRadius);
+    const int yF = ProbeDiagram::forceRow(state.ProbeForce);
+    const int yV = ProbeDiagram::speedRow(v);
     drawDiagramDot(surfaces.PaintBox3, Colors::Blue, x, yF);
     drawDiagramDot(surfaces.PaintBox4, Colors::Red, x, yV);
 
@@ -51,9 +45,9 @@ void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& 
     state.Measurements[n - 1] = Measurement{state.ProbeRadius, v};
 
     const char separator = state.DecimalSeparator;
-    table.setCell(1, n, FormatScientific(state.ProbeRadius, 3, 2, separator));
-    table.setCell(2, n, FormatScientific(state.ProbeForce, 3, 2, separator));
-    table.setCell(3, n, FormatFixed(v, 4, 1, separator));
+    table.setCell(1, n, formatScientific(state.ProbeRadius, 3, 2, separator));
+    table.setCell(2, n, formatScientific(state.ProbeForce, 3, 2, separator));
+    table.setCell(3, n, formatFixed(v, 4, 1, separator));
     table.setCell(0, n, std::to_string(n));
     table.setRowCount(n + 1);
     if (table.rowCount() > VisibleDataRows)

@@ -5,7 +5,7 @@
 #include "probe/MeasurementTable.h"
 
 // True when every place of the store holds a measurement, so a further one cannot be recorded.
-bool MeasurementStoreIsFull(const ModelState& state);
+bool measurementStoreIsFull(const ModelState& state);
 
 // Records the measurement just taken at ProbeRadius with ProbeForce and the orbital speed v in km/s:
 // a blue dot in the force diagram, a red dot in the speed diagram, the stored point and row

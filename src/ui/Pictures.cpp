@@ -106,7 +106,7 @@ struct FormulaPiece {
 
 } // namespace
 
-void DrawDensityAxesPicture(Canvas& canvas) {
+void drawDensityAxesPicture(Canvas& canvas) {
     KeepCanvasTools keep(canvas);
     canvas.fill(LightGrey);
     // Each axis is one black pixel wide with a grey pixel line along both sides. The density curve
@@ -128,7 +128,7 @@ void DrawDensityAxesPicture(Canvas& canvas) {
     labelEndingAt(canvas, 321, 234, LabelFont, LightGrey, "Abstand vom Zentrum");
 }
 
-void DrawDensityFormulaPicture(Canvas& canvas) {
+void drawDensityFormulaPicture(Canvas& canvas) {
     KeepCanvasTools keep(canvas);
     canvas.fill(GroupBoxGrey);
     constexpr Rgb ink = LightGrey;
@@ -156,15 +156,15 @@ void DrawDensityFormulaPicture(Canvas& canvas) {
     }
 }
 
-void DrawForceDiagramPicture(Canvas& canvas) {
+void drawForceDiagramPicture(Canvas& canvas) {
     drawDiagramPicture(canvas, "Gravitationskraft");
 }
 
-void DrawSpeedDiagramPicture(Canvas& canvas) {
+void drawSpeedDiagramPicture(Canvas& canvas) {
     drawDiagramPicture(canvas, "Rotationsgeschwindigkeit");
 }
 
-void DrawFitDiagramPicture(Canvas& canvas) {
+void drawFitDiagramPicture(Canvas& canvas) {
     KeepCanvasTools keep(canvas);
     canvas.fill(Colors::White);
     fillBlock(canvas, 29, 2, 30, 420, Colors::Black);

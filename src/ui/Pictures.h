@@ -7,11 +7,11 @@
 // Each leaves the canvas' pen, brush and font as it found them.
 
 // `x`, 324 x 252: the density plot's axes on light grey, crossing at column 23 / row 229.
-void DrawDensityAxesPicture(Canvas& canvas);
+void drawDensityAxesPicture(Canvas& canvas);
 // `Image2`, 125 x 40: the density law beside the label "Dichtefunktion:".
-void DrawDensityFormulaPicture(Canvas& canvas);
+void drawDensityFormulaPicture(Canvas& canvas);
 // `Image3` and `Image4`, 345 x 242: the diagrams' axes in columns 8..9 and rows 233..234.
-void DrawForceDiagramPicture(Canvas& canvas);
-void DrawSpeedDiagramPicture(Canvas& canvas);
+void drawForceDiagramPicture(Canvas& canvas);
+void drawSpeedDiagramPicture(Canvas& canvas);
 // `Image5`, 600 x 450: the fitting diagram's axes in columns 29..30 and rows 419..420, with ticks.
-void DrawFitDiagramPicture(Canvas& canvas);
+void drawFitDiagramPicture(Canvas& canvas);

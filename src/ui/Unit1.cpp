@@ -57,16 +57,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::drawPictures() {
-    DrawDensityAxesPicture(surfaces_.x);
-    DrawDensityFormulaPicture(image2Picture_);
-    DrawForceDiagramPicture(surfaces_.Image3);
-    DrawSpeedDiagramPicture(surfaces_.Image4);
-    DrawFitDiagramPicture(surfaces_.Image5);
-    const auto jpeg = InfoPictureJpeg();
-    image1Picture_ = DecodeJpeg(jpeg.data(), jpeg.size());
+    drawDensityAxesPicture(surfaces_.x);
+    drawDensityFormulaPicture(image2Picture_);
+    drawForceDiagramPicture(surfaces_.Image3);
+    drawSpeedDiagramPicture(surfaces_.Image4);
+    drawFitDiagramPicture(surfaces_.Image5);
+    const auto jpeg = infoPictureJpeg();
+    image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
     // What lies beneath the paint boxes before anything is drawn on them.
-    RefreshPaintBox3(surfaces_);
-    RefreshPaintBox4(surfaces_);
+    refreshPaintBox3(surfaces_);
+    refreshPaintBox4(surfaces_);
     surfaces_.PaintBox5.draw(0, 0, surfaces_.Image5);
     surfaces_.PaintBox2.draw(0, 0, surfaces_.x);
 }
@@ -200,10 +200,10 @@ void TForm1::FormCreate() {
         surfaces_.FitBackground.draw(0, 0, surfaces_.Image5);
         surfaces_.ClipBitmap.fill(Colors::White);
         surfaces_.SceneBitmap.fill(Colors::Black);
-        ApplyScaleLengthRule(state_, ScrollBar4->value());
+        applyScaleLengthRule(state_, ScrollBar4->value());
         StringGrid1->setColumnWidth(0, 24);
-        ApplyDensityRule(state_, ScrollBar3->value());
-        SetUpTableHeader(table_);
+        applyDensityRule(state_, ScrollBar3->value());
+        setUpTableHeader(table_);
         state_.View3D = true;
         state_.CubeVisible = true;
         random_.seedFromClock();
@@ -229,7 +229,7 @@ void TForm1::Button1Click() {
             RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
         } else {
             GenerateGalaxy(state_, random_);
-            RefreshPaintBox1(state_, surfaces_);
+            refreshPaintBox1(state_, surfaces_);
             DrawFaceOnMap(state_, surfaces_.PaintBox1);
         }
     });
@@ -251,15 +251,15 @@ void TForm1::Button4Click() {
         Button7->click();
         // Showing the diagram group repaints its boxes: the dots of a discarded series go.
         GroupBox5->show();
-        RefreshPaintBox3(surfaces_);
-        RefreshPaintBox4(surfaces_);
+        refreshPaintBox3(surfaces_);
+        refreshPaintBox4(surfaces_);
         ClearTable(table_);
         state_.MeasureCount = 0;
         state_.View3D = false;
         ScrollBar1->hide();
         ScrollBar2->hide();
         Button3->hide();
-        RefreshPaintBox1(state_, surfaces_);
+        refreshPaintBox1(state_, surfaces_);
         Panel1->show();
         Memo1->show();
         Button7->show();
@@ -302,9 +302,9 @@ void TForm1::Button7Click() {
             surfaces_.PaintBox1.draw(0, 0, surfaces_.SceneBitmap);
             return;
         }
-        RefreshPaintBox1(state_, surfaces_);
-        RefreshPaintBox3(surfaces_);
-        RefreshPaintBox4(surfaces_);
+        refreshPaintBox1(state_, surfaces_);
+        refreshPaintBox3(surfaces_);
+        refreshPaintBox4(surfaces_);
         DrawFaceOnMap(state_, surfaces_.PaintBox1);
     });
 }
@@ -312,7 +312,7 @@ void TForm1::Button7Click() {
 void TForm1::Button8Click() {
     guarded([this] {
         Panel4->show();
-        MarkMeasurements(state_, surfaces_);
+        markMeasurements(state_, surfaces_);
         DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
     });
 }
@@ -326,7 +326,7 @@ void TForm1::Button9Click() {
 
 void TForm1::Button10Click() {
     guarded([this] {
-        ComposeClipBitmap(surfaces_);
+        composeClipBitmap(surfaces_);
         const Canvas& clip = surfaces_.ClipBitmap;
         const QImage image = QImage(reinterpret_cast<const uchar*>(clip.bits()), clip.width(), clip.height(),
                                     clip.width() * 4, QImage::Format_RGB32)
@@ -366,14 +366,14 @@ void TForm1::ScrollBar2Change() {
 
 void TForm1::ScrollBar3Change() {
     guarded([this] {
-        ApplyDensityRule(state_, ScrollBar3->value());
+        applyDensityRule(state_, ScrollBar3->value());
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
     });
 }
 
 void TForm1::ScrollBar4Change() {
     guarded([this] {
-        ApplyScaleLengthRule(state_, ScrollBar4->value());
+        applyScaleLengthRule(state_, ScrollBar4->value());
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
     });
 }
@@ -391,12 +391,12 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
     guarded([this, X, Y] {
         if (state_.View3D)
             return;
-        if (MeasurementStoreIsFull(state_))
+        if (measurementStoreIsFull(state_))
             throw MeasurementStoreFull();
-        DrawProbeMarker(surfaces_.PaintBox1, X, Y);
-        SetProbeRadius(state_, X, Y);
+        drawProbeMarker(surfaces_.PaintBox1, X, Y);
+        setProbeRadius(state_, X, Y);
         Memo1->hide();
-        SetProbePosition(state_, X, Y);
+        setProbePosition(state_, X, Y);
         MeasureAtProbe(state_, surfaces_, table_);
     });
 }

@@ -211,8 +211,10 @@ void TForm1::buildControls() {
 
     // The fit panel over the disk view.
     Panel4 = panel(this, "Panel4", DarkGrey, 8, 8, 609, 609);
-    Image5 = place(new CanvasView(surfaces_.Image5, Panel4), "Image5", 4, 8, 600, 450);
-    PaintBox5 = place(new CanvasView(surfaces_.PaintBox5, Panel4), "PaintBox5", 4, 8, 600, 450);
+    Image5 = place(new CanvasView(surfaces_.Image5, Panel4), "Image5", FitDiagram::OffsetInPanel.x,
+                   FitDiagram::OffsetInPanel.y, FitDiagram::Width, FitDiagram::Height);
+    PaintBox5 = place(new CanvasView(surfaces_.PaintBox5, Panel4), "PaintBox5", FitDiagram::OffsetInPanel.x,
+                      FitDiagram::OffsetInPanel.y, FitDiagram::Width, FitDiagram::Height);
     GroupBox3 = groupBox(Panel4, "GroupBox3", "Kurvenanpassung", PanelGrey, White, 16, 472, 577, 129);
     Label10 = label(GroupBox3, "Label10", "Anfangsdichte", windowFont(13, true), White, 40, 46, 99, 16);
     Label11 = label(GroupBox3, "Label11", "Skalenlänge", windowFont(13, true), White, 40, 78, 88, 16);

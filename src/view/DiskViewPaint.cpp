@@ -15,7 +15,7 @@ void PaintBox1Paint(const ModelState& state, Surfaces& surfaces) {
         DrawFaceOnMap(state, surfaces.PaintBox1);
 }
 
-void RefreshPaintBox1(const ModelState& state, Surfaces& surfaces) {
+void refreshPaintBox1(const ModelState& state, Surfaces& surfaces) {
     Canvas& box = surfaces.PaintBox1;
     box.fill(Colors::Black);
     if (box.height() > Shape1Height) {

@@ -10,4 +10,4 @@ void PaintBox1Paint(const ModelState& state, Surfaces& surfaces);
 // A refresh of PaintBox1: lays down what lies beneath it (the black Shape1 over rows 0 .. 599, the window
 // background in the bottom row, which the shape does not reach), then paints. Laying down leaves the
 // canvas's pen, brush and font as they were.
-void RefreshPaintBox1(const ModelState& state, Surfaces& surfaces);
+void refreshPaintBox1(const ModelState& state, Surfaces& surfaces);

@@ -1,11 +1,12 @@
 #include "view/FaceOnMap.h"
 
+#include "model/DiagramGeometry.h"
 #include "view/UsableStarCount.h"
 
 namespace {
-constexpr int MapCentre = 300;
-constexpr int FirstTick = 30;
-constexpr int TickSpacing = 90; // 10 kpc at 9 grid units per kpc
+using FaceOnMap::FirstTick;
+using FaceOnMap::TickSpacing;
+constexpr int MapCentre = FaceOnMap::Centre;
 constexpr int TickHalfLength = 8;
 
 struct MapLabel {
@@ -33,15 +34,15 @@ void DrawMapAxes(Canvas& paintBox1) {
     paintBox1.setBrushColor(Colors::Black);
     paintBox1.setPenColor(Colors::White);
     paintBox1.moveTo(1, MapCentre);
-    paintBox1.lineTo(600, MapCentre);
+    paintBox1.lineTo(FaceOnMap::Width, MapCentre);
     paintBox1.moveTo(MapCentre, 1);
-    paintBox1.lineTo(MapCentre, 600);
-    for (int k = 0; k < 7; ++k) {
+    paintBox1.lineTo(MapCentre, FaceOnMap::Height - 1);
+    for (int k = 0; k < FaceOnMap::TickCount; ++k) {
         const int at = FirstTick + TickSpacing * k;
         paintBox1.moveTo(at, MapCentre - TickHalfLength);
         paintBox1.lineTo(at, MapCentre + TickHalfLength);
     }
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < FaceOnMap::TickCount; ++k) {
         const int at = FirstTick + TickSpacing * k;
         paintBox1.moveTo(MapCentre - TickHalfLength, at);
         paintBox1.lineTo(MapCentre + TickHalfLength, at);

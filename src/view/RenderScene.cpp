@@ -5,7 +5,7 @@
 #include "view/ViewAngles.h"
 
 void composeScene(ModelState& state, Canvas& sceneBitmap, int scrollBar1Position, int scrollBar2Position) {
-    SetViewAngles(state, scrollBar1Position, scrollBar2Position);
+    setViewAngles(state, scrollBar1Position, scrollBar2Position);
     RotateCube(state, state.TiltAngle, state.TurnAngle);
     clearSceneBitmap(sceneBitmap);
     if (state.CubeVisible)

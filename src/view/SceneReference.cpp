@@ -15,7 +15,7 @@ void rotateStarsPointByPoint(ModelState& state, double tilt, double turn) {
 
 void composeScenePointByPoint(ModelState& state, Canvas& sceneBitmap, int scrollBar1Position,
                               int scrollBar2Position) {
-    SetViewAngles(state, scrollBar1Position, scrollBar2Position);
+    setViewAngles(state, scrollBar1Position, scrollBar2Position);
     rotateStarsPointByPoint(state, state.TiltAngle, state.TurnAngle);
     RotateCube(state, state.TiltAngle, state.TurnAngle);
     clearSceneBitmap(sceneBitmap);

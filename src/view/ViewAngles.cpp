@@ -10,7 +10,7 @@ double degreesToViewAngle(int degrees) {
     return static_cast<double>(product / 180.0L);
 }
 
-void SetViewAngles(ModelState& state, int scrollBar1Position, int scrollBar2Position) {
+void setViewAngles(ModelState& state, int scrollBar1Position, int scrollBar2Position) {
     state.TiltAngle = degreesToViewAngle(scrollBar1Position);
     state.TurnAngle = degreesToViewAngle(-scrollBar2Position);
 }

@@ -4,7 +4,7 @@
 
 // Sets TiltAngle and TurnAngle (radians) from the tilt and turn slider positions (degrees, -180 .. 180).
 // Moving the turn slider to the right turns the view by a negative angle.
-void SetViewAngles(ModelState& state, int scrollBar1Position, int scrollBar2Position);
+void setViewAngles(ModelState& state, int scrollBar1Position, int scrollBar2Position);
 
 // Degrees to radians with the product formed first, then the quotient, both in extended precision,
 // rounded once to double: the angle every render starts from.

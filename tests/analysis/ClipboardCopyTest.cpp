@@ -16,7 +16,7 @@ TEST(ClipBitmap, HoldsTheShownDiagramBelowAWhiteStripOnTopAndLeft) {
                 col, row,
                 Rgb{std::uint8_t(col), std::uint8_t(row), std::uint8_t(col / 256 + 3 * (row / 256))});
 
-    ComposeClipBitmap(*surfaces);
+    composeClipBitmap(*surfaces);
     const Canvas& clip = surfaces->ClipBitmap;
 
     ASSERT_EQ(clip.width(), 604);

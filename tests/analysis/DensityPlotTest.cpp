@@ -28,7 +28,7 @@ TEST_P(DensityCurvePoints, StartAndPointsFollowTheSliders) {
     auto surfaces = std::make_unique<Surfaces>();
     PrepareDensityPlot(*state, *surfaces, c.scrollBar3);
 
-    const DensityCurve curve = ComputeDensityCurve(state->DensityPlotHeight, state->ScaleLength);
+    const DensityCurve curve = computeDensityCurve(state->DensityPlotHeight, state->ScaleLength);
     EXPECT_EQ(curve.Start, c.start);
     for (const PixelPoint& expected : c.pointsOnCurve) {
         const int i = (expected.x - 24) / 15;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlotCase{40, 100, {24, 167}, {{24, 167}, {39, 205}}}));
 
 TEST(DensityCurve, StartValuesReachTheAxisRowAtColumn264AndStayThere) {
-    const DensityCurve curve = ComputeDensityCurve(117 * 1.02, 2.68);
+    const DensityCurve curve = computeDensityCurve(117 * 1.02, 2.68);
     int firstOnAxis = -1;
     for (int i = 0; i < DensityCurvePointCount; ++i) {
         const PixelPoint p = curve.Points[i];
@@ -64,7 +64,7 @@ TEST(DensityCurve, StartValuesReachTheAxisRowAtColumn264AndStayThere) {
 }
 
 TEST(DensityCurve, ZeroDensityIsFlatOnTheAxisRow) {
-    const DensityCurve curve = ComputeDensityCurve(0.0, 2.68);
+    const DensityCurve curve = computeDensityCurve(0.0, 2.68);
     for (const PixelPoint& p : curve.Points)
         EXPECT_EQ(p.y, 228) << "column " << p.x;
 }
@@ -91,7 +91,7 @@ TEST(DensityPlotCanvas, DrawsARedTwoPixelCurveOverThePicture) {
     PrepareDensityPlot(*state, *surfaces, 117);
     const Canvas& box = surfaces->PaintBox2;
 
-    const DensityCurve curve = ComputeDensityCurve(state->DensityPlotHeight, state->ScaleLength);
+    const DensityCurve curve = computeDensityCurve(state->DensityPlotHeight, state->ScaleLength);
     for (int i = 0; i <= 19; ++i) // the points inside the box
         EXPECT_EQ(box.pixel(curve.Points[i].x, curve.Points[i].y), Colors::Red) << "point i = " << i;
     // Where the curve runs flat along row 228 a column holds exactly the pen's two pixels.
@@ -136,7 +136,7 @@ TEST(DensityPlotCanvas, PaintUsesThePenItFinds) {
     PrepareDensityPlot(*state, *surfaces, 0);
     surfaces->PaintBox2.setPenColor(Colors::Blue);
     surfaces->PaintBox2.setPenWidth(1);
-    RefreshPaintBox2(*state, *surfaces);
+    refreshPaintBox2(*state, *surfaces);
 
     EXPECT_EQ(surfaces->PaintBox2.pixel(100, 228), Colors::Blue);
     EXPECT_EQ(redPixelsInColumn(surfaces->PaintBox2, 100), 0);

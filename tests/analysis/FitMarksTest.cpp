@@ -39,7 +39,7 @@ TEST_P(MeasurementMark, IsARedDiscCentredOnThePoint) {
     const auto state = stateWith({measurement});
     auto surfaces = std::make_unique<Surfaces>();
     const Canvas before = surfaces->Image5;
-    MarkMeasurements(*state, *surfaces);
+    markMeasurements(*state, *surfaces);
     const Canvas& picture = surfaces->Image5;
     const auto [c, d] = centre;
 
@@ -71,9 +71,9 @@ TEST(MeasurementMarks, MarkingTwiceLooksLikeMarkingOnce) {
     const auto state = stateWith({{3.08577e20, 100.0}, {3.15e20, 101.0}, {6.0e20, 40.0}});
     auto surfaces = std::make_unique<Surfaces>();
     drawAxes(surfaces->Image5);
-    MarkMeasurements(*state, *surfaces);
+    markMeasurements(*state, *surfaces);
     const Canvas once = surfaces->Image5;
-    MarkMeasurements(*state, *surfaces);
+    markMeasurements(*state, *surfaces);
     EXPECT_TRUE(surfaces->Image5 == once);
     EXPECT_EQ(once.pixel(155, 200), Colors::Red);
 }
@@ -84,7 +84,7 @@ TEST(MeasurementMarks, NoMeasurementsLeaveThePictureAlone) {
     auto surfaces = std::make_unique<Surfaces>();
     drawAxes(surfaces->Image5);
     const Canvas before = surfaces->Image5;
-    MarkMeasurements(*state, *surfaces);
+    markMeasurements(*state, *surfaces);
     EXPECT_TRUE(surfaces->Image5 == before);
 }
 

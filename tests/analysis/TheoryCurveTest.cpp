@@ -13,7 +13,7 @@
 namespace {
 
 TEST(TheoryCurvePoints, StartValuesRiseToRow250AndEndAt591_342) {
-    const TheoryCurvePoints points = ComputeTheoryCurve(200, 34);
+    const TheoryCurvePoints points = computeTheoryCurve(200, 34);
     for (int i = 1; i <= TheoryCurvePointCount; ++i)
         ASSERT_EQ(points[i - 1].x, 31 + i) << "i = " << i;
     EXPECT_EQ(points.front(), (PixelPoint{32, 411}));
@@ -35,22 +35,22 @@ TEST(TheoryCurvePoints, StartValuesRiseToRow250AndEndAt591_342) {
 TEST(TheoryCurvePoints, NegativeDensityIsAnInvalidOperation) {
     for (int scrollBar5 : {0, 200, 500})
         for (int scrollBar6 : {-1, -240})
-            EXPECT_THROW(ComputeTheoryCurve(scrollBar5, scrollBar6), InvalidFloatOperation)
+            EXPECT_THROW(computeTheoryCurve(scrollBar5, scrollBar6), InvalidFloatOperation)
                 << scrollBar5 << ", " << scrollBar6;
 }
 
 // The same curve recomputed in plain double arithmetic from the accurate factor instead of the
 // difference of ALGLIB products.
 PixelPoint accurateCurvePoint(int i, int scrollBar5, int scrollBar6, double factor) {
-    const double aD = (scrollBar5 / 200.0 + 0.6) * 2200 * MetersPerPc;
+    const double aD = (scrollBar5 / 200.0 + 0.6) * 2200 * units::Parsec;
     const double sigma0 = scrollBar6 / 100.0;
     const double v = std::sqrt(8.386795748023312e-10 * sigma0 * aD * factor);
     return {31 + i, 420 - int(std::lrint(0.0022 * v))};
 }
 
 double curveArgument(int i, int scrollBar5) {
-    const double aD = (scrollBar5 / 200.0 + 0.6) * 2200 * MetersPerPc;
-    return i * 80 * MetersPerPc / (2 * aD);
+    const double aD = (scrollBar5 / 200.0 + 0.6) * 2200 * units::Parsec;
+    return i * 80 * units::Parsec / (2 * aD);
 }
 
 TEST(TheoryCurvePoints, AgreeOnEveryPixelWithTheAccurateFactor) {
@@ -67,7 +67,7 @@ TEST(TheoryCurvePoints, AgreeOnEveryPixelWithTheAccurateFactor) {
         for (int p = 0; p <= 600; p += 24)
             scrollBar6Positions.push_back(p);
         for (int scrollBar6 : scrollBar6Positions) {
-            const TheoryCurvePoints points = ComputeTheoryCurve(scrollBar5, scrollBar6);
+            const TheoryCurvePoints points = computeTheoryCurve(scrollBar5, scrollBar6);
             for (int i = 1; i <= TheoryCurvePointCount; ++i, ++compared)
                 ASSERT_EQ(points[i - 1], accurateCurvePoint(i, scrollBar5, scrollBar6, factors[i - 1]))
                     << "ScrollBar5 " << scrollBar5 << ", ScrollBar6 " << scrollBar6 << ", i = " << i;
@@ -81,15 +81,15 @@ TEST(TheoryCurvePoints, AgreeOnEveryPixelWithTheAccurateFactor) {
 TEST(TheoryCurvePoints, PeakMatchesThePublishedMaximumOfAnExponentialDisk) {
     constexpr double PeakArgument = 1.0750, PeakShape = 0.43991;
     for (auto [scrollBar5, scrollBar6] : {std::pair{200, 34}, {0, 600}, {500, 600}, {350, 250}, {100, 120}}) {
-        const TheoryCurvePoints points = ComputeTheoryCurve(scrollBar5, scrollBar6);
+        const TheoryCurvePoints points = computeTheoryCurve(scrollBar5, scrollBar6);
         const auto top = std::min_element(points.begin(), points.end(),
                                           [](PixelPoint a, PixelPoint b) { return a.y < b.y; });
-        const double aD = (scrollBar5 / 200.0 + 0.6) * 2200 * MetersPerPc;
+        const double aD = (scrollBar5 / 200.0 + 0.6) * 2200 * units::Parsec;
         const double peakPixels =
             0.0022 * PeakShape * std::sqrt(8.386795748023312e-10 * scrollBar6 / 100.0 * aD);
         // half a pixel of rounding, plus a little for sampling the flat top every 80 pc
         EXPECT_NEAR(420 - top->y, peakPixels, 0.6) << scrollBar5 << ", " << scrollBar6;
-        const int peakIndex = int(std::lrint(PeakArgument * 2 * aD / (80 * MetersPerPc)));
+        const int peakIndex = int(std::lrint(PeakArgument * 2 * aD / (80 * units::Parsec)));
         EXPECT_EQ(points[peakIndex - 1].y, top->y)
             << scrollBar5 << ", " << scrollBar6 << ", peak i " << peakIndex;
     }
@@ -122,7 +122,7 @@ TEST_F(TheoryCurveDrawing, DrawsABlackLineThroughEveryPointOverThePicture) {
     DrawTheoryCurve(*surfaces, 200, 34);
     const Canvas& box = surfaces->PaintBox5;
     EXPECT_EQ(box.pixel(31, 420), Colors::Black);
-    const TheoryCurvePoints points = ComputeTheoryCurve(200, 34);
+    const TheoryCurvePoints points = computeTheoryCurve(200, 34);
     for (int i = 1; i < TheoryCurvePointCount; ++i) // the last target pixel is left out by line-to
         EXPECT_EQ(box.pixel(points[i - 1].x, points[i - 1].y), Colors::Black) << "i = " << i;
     EXPECT_EQ(pixelsOtherThanPictureOrBlack(), 0);

@@ -60,15 +60,15 @@ const StyleCase ScientificCases[] = {
 
 TEST(DisplayStyles, FixedStyle) {
     for (const StyleCase& c : FixedCases) {
-        EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, '.'), c.expected) << c.what;
-        EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, ','), withComma(c.expected)) << c.what;
+        EXPECT_EQ(formatFixed(c.value, c.precision, c.digits, '.'), c.expected) << c.what;
+        EXPECT_EQ(formatFixed(c.value, c.precision, c.digits, ','), withComma(c.expected)) << c.what;
     }
 }
 
 TEST(DisplayStyles, ScientificStyle) {
     for (const StyleCase& c : ScientificCases) {
-        EXPECT_EQ(FormatScientific(c.value, c.precision, c.digits, '.'), c.expected) << c.what;
-        EXPECT_EQ(FormatScientific(c.value, c.precision, c.digits, ','), withComma(c.expected)) << c.what;
+        EXPECT_EQ(formatScientific(c.value, c.precision, c.digits, '.'), c.expected) << c.what;
+        EXPECT_EQ(formatScientific(c.value, c.precision, c.digits, ','), withComma(c.expected)) << c.what;
     }
 }
 

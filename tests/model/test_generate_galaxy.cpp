@@ -81,7 +81,7 @@ TEST(GenerateGalaxy, MatchesTheCellByCellGenerationBitForBit) {
         // Twice on the same state: the second galaxy must replace every cell of the first.
         for (int run = 1; run <= 2; ++run) {
             GenerateGalaxy(*fast, fastRandom);
-            GenerateGalaxyCellByCell(*plain, plainDraws);
+            generateGalaxyCellByCell(*plain, plainDraws);
             expectSameGalaxy(*fast, *plain, what + ", run " + std::to_string(run));
             EXPECT_EQ(fastRandom.position(), plainRandom.position()) << what;
         }
@@ -111,7 +111,7 @@ TEST(GenerateGalaxy, DrawsOneRealPerCellThenThreeIntegersPerStar) {
     auto state = stateWith(1.17, 2.68);
     Random random(8);
     RecordingDraws draws(random);
-    GenerateGalaxyCellByCell(*state, draws);
+    generateGalaxyCellByCell(*state, draws);
     ASSERT_GT(state->StarCount, 20000);
     ASSERT_EQ(draws.calls.size(), static_cast<std::size_t>(GridCellCount) + 3u * state->StarCount);
     for (int n = 0; n < GridCellCount; ++n)
@@ -138,7 +138,7 @@ private:
     std::set<int> hitCells_;
 };
 
-TEST(GenerateGalaxyCellByCell, ScriptedDrawsShowCellOrderLayersRadiusAndJitter) {
+TEST(generateGalaxyCellByCell, ScriptedDrawsShowCellOrderLayersRadiusAndJitter) {
     // With DensityFactor 0 every p is 0, so only a draw of exactly 0 (equal to p) makes a star.
     auto state = stateWith(0.0, 2.68);
     ScriptedDraws draws({
@@ -150,7 +150,7 @@ TEST(GenerateGalaxyCellByCell, ScriptedDrawsShowCellOrderLayersRadiusAndJitter) 
         gridIndex(270, 8, 270), // layer y = 3: never a star
         gridIndex(540, 5, 271), // just outside the rim
     });
-    GenerateGalaxyCellByCell(*state, draws);
+    generateGalaxyCellByCell(*state, draws);
 
     EXPECT_EQ(draws.realDraws, GridCellCount);
     ASSERT_EQ(state->StarCount, 4);
@@ -277,7 +277,7 @@ TEST(GenerateGalaxy, ZeroScaleLengthIsAnInvalidOperationAtTheCentre) {
     Random random(3);
     RandomDraws draws(random);
     EXPECT_THROW(GenerateGalaxy(*state, random), InvalidFloatOperation);
-    EXPECT_THROW(GenerateGalaxyCellByCell(*state, draws), InvalidFloatOperation);
+    EXPECT_THROW(generateGalaxyCellByCell(*state, draws), InvalidFloatOperation);
 }
 
 TEST(GenerateGalaxy, ListsStopAtCapacityAndTheGridKeepsOnlyListedStars) {

@@ -20,10 +20,10 @@ TEST(ParameterRules, DensityRuleShowsTheCentralDensity) {
     auto state = std::make_unique<ModelState>();
     for (const RuleCase& c : cases) {
         state->DecimalSeparator = '.';
-        ApplyDensityRule(*state, c.position);
+        applyDensityRule(*state, c.position);
         EXPECT_EQ(state->Texts.Edit2, c.shownWithPoint) << c.position;
         state->DecimalSeparator = ',';
-        ApplyDensityRule(*state, c.position);
+        applyDensityRule(*state, c.position);
         EXPECT_EQ(state->Texts.Edit2, c.shownWithComma) << c.position;
     }
 }
@@ -33,10 +33,10 @@ TEST(ParameterRules, ScaleLengthRuleShowsTheScaleLength) {
     auto state = std::make_unique<ModelState>();
     for (const RuleCase& c : cases) {
         state->DecimalSeparator = '.';
-        ApplyScaleLengthRule(*state, c.position);
+        applyScaleLengthRule(*state, c.position);
         EXPECT_EQ(state->Texts.Edit3, c.shownWithPoint) << c.position;
         state->DecimalSeparator = ',';
-        ApplyScaleLengthRule(*state, c.position);
+        applyScaleLengthRule(*state, c.position);
         EXPECT_EQ(state->Texts.Edit3, c.shownWithComma) << c.position;
     }
 }
@@ -46,11 +46,11 @@ TEST(ParameterRules, ScaleLengthRuleShowsTheScaleLength) {
 TEST(ParameterRules, ParametersAreTheNearestDoublesOverTheSliderRanges) {
     auto state = std::make_unique<ModelState>();
     for (int position = 0; position <= 180; ++position) {
-        ApplyDensityRule(*state, position);
+        applyDensityRule(*state, position);
         ASSERT_EQ(state->DensityFactor, position / 100.0) << position;
     }
     for (int position = 100; position <= 900; ++position) {
-        ApplyScaleLengthRule(*state, position);
+        applyScaleLengthRule(*state, position);
         ASSERT_EQ(state->ScaleLength, position / 100.0) << position;
     }
 }
@@ -60,8 +60,8 @@ TEST(ParameterRules, RulesLeaveTheGalaxyAlone) {
     state->StarCount = 21300;
     state->Texts.Edit1 = "21300";
     state->Texts.Edit6 = "32.0";
-    ApplyDensityRule(*state, 50);
-    ApplyScaleLengthRule(*state, 500);
+    applyDensityRule(*state, 50);
+    applyScaleLengthRule(*state, 500);
     EXPECT_EQ(state->StarCount, 21300);
     EXPECT_EQ(state->Texts.Edit1, "21300");
     EXPECT_EQ(state->Texts.Edit6, "32.0");

@@ -19,7 +19,7 @@ QByteArray encodeJpeg(const QImage& image) {
 }
 
 Canvas decode(const QByteArray& bytes) {
-    return DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+    return decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
 }
 
 // JPEG is lossy: a colour comes back within a few steps per channel away from block edges.
@@ -92,7 +92,7 @@ TEST(JpegDecoder, RefusesDamagedDataWithAnException) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(decode(c.bytes), std::runtime_error);
     }
-    EXPECT_THROW(DecodeJpeg(nullptr, 0), std::runtime_error);
+    EXPECT_THROW(decodeJpeg(nullptr, 0), std::runtime_error);
     // The decoder holds no state across calls: a good picture still decodes after the failures.
     EXPECT_EQ(decode(good).width(), 32);
 }

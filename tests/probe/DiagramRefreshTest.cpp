@@ -15,8 +15,8 @@ struct Diagram {
 
 TEST(DiagramRefresh, LaysDownThePictureBeneathTheBoxAndKeepsPenAndBrush) {
     const Diagram diagrams[] = {
-        {"PaintBox3", &Surfaces::PaintBox3, &Surfaces::Image3, RefreshPaintBox3},
-        {"PaintBox4", &Surfaces::PaintBox4, &Surfaces::Image4, RefreshPaintBox4},
+        {"PaintBox3", &Surfaces::PaintBox3, &Surfaces::Image3, refreshPaintBox3},
+        {"PaintBox4", &Surfaces::PaintBox4, &Surfaces::Image4, refreshPaintBox4},
     };
     for (const Diagram& d : diagrams) {
         auto surfaces = std::make_unique<Surfaces>();
@@ -35,7 +35,7 @@ TEST(DiagramRefresh, LaysDownThePictureBeneathTheBoxAndKeepsPenAndBrush) {
         int wrong = 0;
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
-                wrong += box.pixel(x, y) != picture.pixel(x + DiagramBoxOffset.x, y + DiagramBoxOffset.y);
+                wrong += box.pixel(x, y) != picture.pixel(x + ProbeDiagram::OffsetInPicture.x, y + ProbeDiagram::OffsetInPicture.y);
         EXPECT_EQ(wrong, 0) << d.name;
         EXPECT_EQ(box.penColor(), Colors::Blue) << d.name;
         EXPECT_EQ(box.penWidth(), 2) << d.name;

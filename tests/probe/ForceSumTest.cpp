@@ -13,17 +13,17 @@
 namespace {
 
 double probeMetres(int gridUnits) {
-    return gridUnits * GridUnitMeters;
+    return gridUnits * units::GridUnitMeters;
 }
 
 class ForceSumByVectorUnit : public testing::TestWithParam<VectorUnit> {
 protected:
     void SetUp() override {
-        if (!VectorUnitAvailable(GetParam()))
+        if (!vectorUnitAvailable(GetParam()))
             GTEST_SKIP() << "this processor lacks the vector unit";
     }
     PlaneForce sum(std::span<const GridPoint> stars, double probeX, double probeY) const {
-        return SumStarForcesWith(GetParam(), stars, probeX, probeY);
+        return sumStarForcesWith(GetParam(), stars, probeX, probeY);
     }
 };
 
@@ -53,7 +53,7 @@ TEST_P(ForceSumByVectorUnit, MatchesTheInOrderLoopBitForBitOnTheLargestGalaxy) {
             const auto stars = std::span<const GridPoint>(galaxy.Stars).first(galaxy.StarCount - point % 13);
             ++point;
             const double probeX = probeMetres(X - 300), probeY = probeMetres(300 - Y);
-            const PlaneForce expected = SumStarForcesInOrder(stars, probeX, probeY);
+            const PlaneForce expected = sumStarForcesInOrder(stars, probeX, probeY);
             const PlaneForce actual = sum(stars, probeX, probeY);
             ASSERT_EQ(BitsOf(actual.Fx), BitsOf(expected.Fx)) << "press at " << X << ", " << Y;
             ASSERT_EQ(BitsOf(actual.Fz), BitsOf(expected.Fz)) << "press at " << X << ", " << Y;
@@ -70,7 +70,7 @@ TEST_P(ForceSumByVectorUnit, MatchesTheInOrderLoopForEveryShortList) {
     const double probeX = probeMetres(7), probeY = probeMetres(-3);
     for (std::size_t count = 0; count <= list.size(); ++count) {
         const auto stars = std::span<const GridPoint>(list).first(count);
-        const PlaneForce expected = SumStarForcesInOrder(stars, probeX, probeY);
+        const PlaneForce expected = sumStarForcesInOrder(stars, probeX, probeY);
         const PlaneForce actual = sum(stars, probeX, probeY);
         EXPECT_EQ(BitsOf(actual.Fx), BitsOf(expected.Fx)) << count << " stars";
         EXPECT_EQ(BitsOf(actual.Fz), BitsOf(expected.Fz)) << count << " stars";
@@ -117,9 +117,9 @@ TEST_P(ForceSumByVectorUnit, LeavesOutStarsWithinFourGridUnits) {
 }
 
 TEST_P(ForceSumByVectorUnit, LeavesOutAStarAtExactlyTheMinimumDistance) {
-    // A probe off the grid, MinStarDistance from a star at the centre: the root of the rounded square
+    // A probe off the grid, units::MinStarDistance from a star at the centre: the root of the rounded square
     // gives the distance back exactly, so only the comparison decides.
-    const double justBeyond = std::nextafter(MinStarDistance, 1e300);
+    const double justBeyond = std::nextafter(units::MinStarDistance, 1e300);
     for (int lane = 0; lane < 16; ++lane) {
         std::vector<GridPoint> stars;
         for (int j = 0; j < 16; ++j)
@@ -127,12 +127,12 @@ TEST_P(ForceSumByVectorUnit, LeavesOutAStarAtExactlyTheMinimumDistance) {
         std::vector<GridPoint> others = stars;
         others.erase(others.begin() + lane);
 
-        const PlaneForce atLimit = sum(stars, -MinStarDistance, 0.0);
-        const PlaneForce skipped = SumStarForcesInOrder(others, -MinStarDistance, 0.0);
+        const PlaneForce atLimit = sum(stars, -units::MinStarDistance, 0.0);
+        const PlaneForce skipped = sumStarForcesInOrder(others, -units::MinStarDistance, 0.0);
         EXPECT_EQ(BitsOf(atLimit.Fx), BitsOf(skipped.Fx)) << "lane " << lane;
         EXPECT_EQ(BitsOf(atLimit.Fz), BitsOf(skipped.Fz)) << "lane " << lane;
 
-        const double pullAtLimit = StarGM / (MinStarDistance * MinStarDistance);
+        const double pullAtLimit = units::StarGM / (units::MinStarDistance * units::MinStarDistance);
         const PlaneForce beyond = sum(stars, -justBeyond, 0.0);
         EXPECT_NEAR(beyond.Fx - atLimit.Fx, pullAtLimit, pullAtLimit * 1e-6) << "lane " << lane;
     }
@@ -144,11 +144,11 @@ TEST_P(ForceSumByVectorUnit, PullsTowardASingleStarWithGMOverDistanceSquared) {
     for (const GridPoint& star : placements) {
         const PlaneForce f =
             sum(std::span<const GridPoint>(&star, 1), probeMetres(probe.x), probeMetres(probe.z));
-        const long double dx = (star.x - probe.x) * (long double)GridUnitMeters;
-        const long double dy = star.y * (long double)GridUnitMeters;
-        const long double dz = (star.z - probe.z) * (long double)GridUnitMeters;
+        const long double dx = (star.x - probe.x) * (long double)units::GridUnitMeters;
+        const long double dy = star.y * (long double)units::GridUnitMeters;
+        const long double dz = (star.z - probe.z) * (long double)units::GridUnitMeters;
         const long double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-        const long double pull = StarGM / (d * d);
+        const long double pull = units::StarGM / (d * d);
         EXPECT_NEAR(f.Fx, double(pull * dx / d), double(pull) * 1e-14) << star.x << ", " << star.z;
         EXPECT_NEAR(f.Fz, double(pull * dz / d), double(pull) * 1e-14) << star.x << ", " << star.z;
     }
@@ -161,8 +161,8 @@ TEST_P(ForceSumByVectorUnit, TwoStarsMirroredThroughTheProbeCancel) {
         const std::vector<GridPoint> stars = {{probe.x + o.x, o.y, probe.z + o.z},
                                               {probe.x - o.x, -o.y, probe.z - o.z}};
         const PlaneForce f = sum(stars, probeMetres(probe.x), probeMetres(probe.z));
-        const double d = std::sqrt(double(o.x * o.x + o.y * o.y + o.z * o.z)) * GridUnitMeters;
-        const double onePull = StarGM / (d * d);
+        const double d = std::sqrt(double(o.x * o.x + o.y * o.y + o.z * o.z)) * units::GridUnitMeters;
+        const double onePull = units::StarGM / (d * d);
         EXPECT_LE(std::fabs(f.Fx), onePull * 1e-14) << o.x << ", " << o.z;
         EXPECT_LE(std::fabs(f.Fz), onePull * 1e-14) << o.x << ", " << o.z;
     }
@@ -183,17 +183,17 @@ TEST(ForceSum, AgreesWithAnExtendedPrecisionSumOnAFixtureGalaxy) {
     for (const GridPoint& probe : probes) {
         long double fx = 0, fz = 0, scale = 0;
         for (const GridPoint& s : stars) {
-            const long double dx = (s.x - probe.x) * (long double)GridUnitMeters;
-            const long double dy = s.y * (long double)GridUnitMeters;
-            const long double dz = (s.z - probe.z) * (long double)GridUnitMeters;
+            const long double dx = (s.x - probe.x) * (long double)units::GridUnitMeters;
+            const long double dy = s.y * (long double)units::GridUnitMeters;
+            const long double dz = (s.z - probe.z) * (long double)units::GridUnitMeters;
             const long double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-            if (d <= MinStarDistance)
+            if (d <= units::MinStarDistance)
                 continue;
-            fx += StarGM * dx / (d * d * d);
-            fz += StarGM * dz / (d * d * d);
-            scale += StarGM / (d * d);
+            fx += units::StarGM * dx / (d * d * d);
+            fz += units::StarGM * dz / (d * d * d);
+            scale += units::StarGM / (d * d);
         }
-        const PlaneForce f = SumStarForces(stars, probeMetres(probe.x), probeMetres(probe.z));
+        const PlaneForce f = sumStarForces(stars, probeMetres(probe.x), probeMetres(probe.z));
         EXPECT_NEAR(f.Fx, double(fx), double(scale) * 1e-13) << "probe at " << probe.x << ", " << probe.z;
         EXPECT_NEAR(f.Fz, double(fz), double(scale) * 1e-13) << "probe at " << probe.x << ", " << probe.z;
     }

@@ -19,11 +19,11 @@ namespace {
 
 class MeasureAtProbeTest : public testing::Test {
 protected:
-    MeasureAtProbeTest() { SetUpTableHeader(table); }
+    MeasureAtProbeTest() { setUpTableHeader(table); }
 
     void press(int X, int Y) {
-        SetProbeRadius(*state, X, Y);
-        SetProbePosition(*state, X, Y);
+        setProbeRadius(*state, X, Y);
+        setProbePosition(*state, X, Y);
         MeasureAtProbe(*state, *surfaces, table);
     }
 
@@ -50,8 +50,8 @@ protected:
 TEST_F(MeasureAtProbeTest, OneGridUnitRightOfTheCentreMeasuresTheSizeOfTheXForce) {
     placeFixtureGalaxy();
     press(301, 300);
-    const PlaneForce f = SumStarForcesInOrder(
-        std::span<const GridPoint>(state->Stars).first(state->StarCount), GridUnitMeters, 0.0);
+    const PlaneForce f = sumStarForcesInOrder(
+        std::span<const GridPoint>(state->Stars).first(state->StarCount), units::GridUnitMeters, 0.0);
     EXPECT_EQ(state->ProbeForce, std::fabs(f.Fx));
 }
 
@@ -65,20 +65,20 @@ TEST_F(MeasureAtProbeTest, RadialForceAndSpeedAgreeWithAnExtendedPrecisionComput
     bool sawOutwardForce = false;
     for (const Press& p : presses) {
         press(p.X, p.Y);
-        const long double px = (p.X - 300) * (long double)GridUnitMeters;
-        const long double pz = (300 - p.Y) * (long double)GridUnitMeters;
+        const long double px = (p.X - 300) * (long double)units::GridUnitMeters;
+        const long double pz = (300 - p.Y) * (long double)units::GridUnitMeters;
         long double fx = 0, fz = 0, scale = 0;
         for (int i = 0; i < state->StarCount; ++i) {
             const GridPoint& s = state->Stars[i];
-            const long double dx = s.x * (long double)GridUnitMeters - px;
-            const long double dy = s.y * (long double)GridUnitMeters;
-            const long double dz = s.z * (long double)GridUnitMeters - pz;
+            const long double dx = s.x * (long double)units::GridUnitMeters - px;
+            const long double dy = s.y * (long double)units::GridUnitMeters;
+            const long double dz = s.z * (long double)units::GridUnitMeters - pz;
             const long double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-            if (d <= MinStarDistance)
+            if (d <= units::MinStarDistance)
                 continue;
-            fx += StarGM * dx / (d * d * d);
-            fz += StarGM * dz / (d * d * d);
-            scale += StarGM / (d * d);
+            fx += units::StarGM * dx / (d * d * d);
+            fz += units::StarGM * dz / (d * d * d);
+            scale += units::StarGM / (d * d);
         }
         const long double r = std::sqrt(px * px + pz * pz);
         const long double outward = (px * fx + pz * fz) / r;

@@ -16,7 +16,7 @@ void expectHeader(const MeasurementTable& table) {
 
 TEST(MeasurementTable, ClearingTheEmptyTableLeavesHeaderAndOneEmptyRow) {
     MeasurementTable table;
-    SetUpTableHeader(table);
+    setUpTableHeader(table);
     ClearTable(table);
     expectHeader(table);
     EXPECT_EQ(table.rowCount(), 2);
@@ -27,7 +27,7 @@ TEST(MeasurementTable, ClearingTheEmptyTableLeavesHeaderAndOneEmptyRow) {
 
 TEST(MeasurementTable, ClearingEmptiesEveryDataRowAndKeepsTheHeader) {
     MeasurementTable table;
-    SetUpTableHeader(table);
+    setUpTableHeader(table);
     for (int row = 1; row <= 6; ++row)
         for (int column = 0; column < MeasurementTableColumns; ++column)
             table.setCell(column, row, std::to_string(100 * row + column));

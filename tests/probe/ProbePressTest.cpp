@@ -19,19 +19,19 @@ TEST(ProbePress, TurnsThePressedPixelIntoTheProbePositionInMetres) {
     };
     auto state = std::make_unique<ModelState>();
     for (const PressCase& c : cases) {
-        SetProbeRadius(*state, c.X, c.Y);
-        SetProbePosition(*state, c.X, c.Y);
-        const double radius = std::sqrt(double(c.gridX * c.gridX + c.gridZ * c.gridZ)) * GridUnitMeters;
-        EXPECT_DOUBLE_EQ(state->ProbeX, c.gridX * GridUnitMeters) << c.X << ", " << c.Y;
-        EXPECT_DOUBLE_EQ(state->ProbeY, c.gridZ * GridUnitMeters) << c.X << ", " << c.Y;
+        setProbeRadius(*state, c.X, c.Y);
+        setProbePosition(*state, c.X, c.Y);
+        const double radius = std::sqrt(double(c.gridX * c.gridX + c.gridZ * c.gridZ)) * units::GridUnitMeters;
+        EXPECT_DOUBLE_EQ(state->ProbeX, c.gridX * units::GridUnitMeters) << c.X << ", " << c.Y;
+        EXPECT_DOUBLE_EQ(state->ProbeY, c.gridZ * units::GridUnitMeters) << c.X << ", " << c.Y;
         EXPECT_DOUBLE_EQ(state->ProbeRadius, radius) << c.X << ", " << c.Y;
     }
 }
 
 TEST(ProbePress, OnePixelRightOfTheCentreIsOneGridUnitAlongX) {
     auto state = std::make_unique<ModelState>();
-    SetProbeRadius(*state, 301, 300);
-    SetProbePosition(*state, 301, 300);
+    setProbeRadius(*state, 301, 300);
+    setProbePosition(*state, 301, 300);
     EXPECT_DOUBLE_EQ(state->ProbeX, 3.425925925925926e18);
     EXPECT_EQ(state->ProbeRadius, state->ProbeX);
     EXPECT_EQ(state->ProbeY, 0.0);
@@ -40,7 +40,7 @@ TEST(ProbePress, OnePixelRightOfTheCentreIsOneGridUnitAlongX) {
 TEST(ProbePress, MarkerIsABlueRingJustAboveAndLeftOfThePressedPixel) {
     Canvas map(40, 40, Colors::Black);
     map.setBrushColor(Colors::Black);
-    DrawProbeMarker(map, 20, 20);
+    drawProbeMarker(map, 20, 20);
 
     EXPECT_EQ(map.penColor(), Colors::Blue);
     EXPECT_EQ(map.penWidth(), 3);

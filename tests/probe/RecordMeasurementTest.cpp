@@ -15,7 +15,7 @@ constexpr Rgb Background{90, 90, 90};
 class RecordMeasurementTest : public testing::Test {
 protected:
     RecordMeasurementTest() {
-        SetUpTableHeader(table);
+        setUpTableHeader(table);
         // A background that neither dot colour nor the white brush shares, so any stray pixel shows.
         surfaces->PaintBox3.fill(Background);
         surfaces->PaintBox4.fill(Background);
@@ -166,13 +166,13 @@ TEST_F(RecordMeasurementTest, NumberingGoesOnAfterTheTableIsClearedForANewGalaxy
 
 TEST_F(RecordMeasurementTest, TheFiveHundredthFitsAndTheNextIsRefusedWhole) {
     state->MeasureCount = MeasurementCapacity - 1;
-    EXPECT_FALSE(MeasurementStoreIsFull(*state));
+    EXPECT_FALSE(measurementStoreIsFull(*state));
     record(2e20, 3e-11, 70.0);
     EXPECT_EQ(state->MeasureCount, MeasurementCapacity);
     EXPECT_EQ(table.rowCount(), MeasurementCapacity + 1);
     EXPECT_EQ(table.topRow(), MeasurementCapacity - 3);
     EXPECT_EQ(table.cell(0, MeasurementCapacity), "500");
-    EXPECT_TRUE(MeasurementStoreIsFull(*state));
+    EXPECT_TRUE(measurementStoreIsFull(*state));
 
     surfaces->PaintBox3.fill(Background);
     surfaces->PaintBox4.fill(Background);

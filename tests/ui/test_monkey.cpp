@@ -659,16 +659,16 @@ bool Monkey::pressAt(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mo
 
     // A measurement: the probe lies where the pointer was, one grid unit per map pixel.
     const double across = at.x() - 300, up = 300 - at.y();
-    const double radius = std::hypot(across, up) * GridUnitMeters;
+    const double radius = std::hypot(across, up) * units::GridUnitMeters;
     auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(b), 1e6); };
-    if (!near(state_.ProbeRadius, radius) || !near(state_.ProbeX, across * GridUnitMeters) ||
-        !near(state_.ProbeY, up * GridUnitMeters))
+    if (!near(state_.ProbeRadius, radius) || !near(state_.ProbeX, across * units::GridUnitMeters) ||
+        !near(state_.ProbeY, up * units::GridUnitMeters))
         broken(QString("probe at (%1, %2, r %3), pressed pixel gives (%4, %5, r %6)")
                    .arg(state_.ProbeX)
                    .arg(state_.ProbeY)
                    .arg(state_.ProbeRadius)
-                   .arg(across * GridUnitMeters)
-                   .arg(up * GridUnitMeters)
+                   .arg(across * units::GridUnitMeters)
+                   .arg(up * units::GridUnitMeters)
                    .arg(radius));
     if (state_.MeasureCount == expected_.count) {
         const Measurement& newest = state_.Measurements[expected_.count - 1];
@@ -839,8 +839,8 @@ void Monkey::checkTable(bool thorough) const {
         // The row shows the stored point of its number.
         const Measurement& m = state_.Measurements[row - 1];
         const char separator = state_.DecimalSeparator;
-        if (table.cell(1, row) != FormatScientific(m.Radius, 3, 2, separator) ||
-            table.cell(3, row) != FormatFixed(m.Speed, 4, 1, separator) || table.cell(2, row).empty())
+        if (table.cell(1, row) != formatScientific(m.Radius, 3, 2, separator) ||
+            table.cell(3, row) != formatFixed(m.Speed, 4, 1, separator) || table.cell(2, row).empty())
             broken(QString("table row %1 does not show measurement %1").arg(row));
     }
 }
@@ -909,7 +909,7 @@ void Monkey::checkFitPicture() {
             broken("Image5 differs from FitBackground with no marks drawn");
     } else {
         scratch_->Image5 = fitBackground_;
-        MarkMeasurements(state_, *scratch_);
+        markMeasurements(state_, *scratch_);
         if (surfaces_.Image5 != scratch_->Image5)
             broken("Image5 holds more than the clean diagram and the measurement marks");
     }

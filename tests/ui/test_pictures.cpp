@@ -47,11 +47,11 @@ private slots:
             draw(canvas);
             pictures_.emplace(name, Picture{canvas, background});
         };
-        make("x", 324, 252, LightGrey, DrawDensityAxesPicture);
-        make("Image2", 125, 40, GroupBoxGrey, DrawDensityFormulaPicture);
-        make("Image3", 345, 242, Colors::White, DrawForceDiagramPicture);
-        make("Image4", 345, 242, Colors::White, DrawSpeedDiagramPicture);
-        make("Image5", 600, 450, Colors::White, DrawFitDiagramPicture);
+        make("x", 324, 252, LightGrey, drawDensityAxesPicture);
+        make("Image2", 125, 40, GroupBoxGrey, drawDensityFormulaPicture);
+        make("Image3", 345, 242, Colors::White, drawForceDiagramPicture);
+        make("Image4", 345, 242, Colors::White, drawSpeedDiagramPicture);
+        make("Image5", 600, 450, Colors::White, drawFitDiagramPicture);
     }
 
     // The axes sit on the exact pixels the plot, the dots and the fit curve are scaled to.
@@ -241,9 +241,9 @@ private slots:
     // Image5's picture is drawn into later: its marks are filled with the canvas' brush, which must
     // still be the white one.
     void drawingLeavesPenBrushAndFontAsFound() {
-        const std::function<void(Canvas&)> draws[] = {DrawDensityAxesPicture, DrawDensityFormulaPicture,
-                                                      DrawForceDiagramPicture, DrawSpeedDiagramPicture,
-                                                      DrawFitDiagramPicture};
+        const std::function<void(Canvas&)> draws[] = {drawDensityAxesPicture, drawDensityFormulaPicture,
+                                                      drawForceDiagramPicture, drawSpeedDiagramPicture,
+                                                      drawFitDiagramPicture};
         for (const auto& draw : draws) {
             Canvas canvas(600, 450);
             const FontSpec font{"Arial", 17, true};
@@ -262,8 +262,8 @@ private slots:
     }
 
     void embeddedInfoPictureDecodes() {
-        const auto jpeg = InfoPictureJpeg();
-        const Canvas info = DecodeJpeg(jpeg.data(), jpeg.size());
+        const auto jpeg = infoPictureJpeg();
+        const Canvas info = decodeJpeg(jpeg.data(), jpeg.size());
         QCOMPARE(info.width(), 968);
         QCOMPARE(info.height(), 670);
     }

@@ -35,7 +35,7 @@ TEST_F(ControlImageTest, SceneAtTheStartView) {
 
 TEST_F(ControlImageTest, FaceOnMap) {
     state.View3D = false;
-    RefreshPaintBox1(state, *surfaces);
+    refreshPaintBox1(state, *surfaces);
     // Glyphs differ from one machine's fonts to the next: the label cells are left out.
     const std::vector<PixelRect> labelCells = {
         {383, 308, 24, 20}, {473, 308, 24, 20}, {563, 308, 37, 20}, {518, 278, 82, 20},

@@ -36,7 +36,7 @@ TEST_F(DiskViewPaintTest, RefreshLaysDownShapeAndWindowBackgroundBeneathTheMap) 
     Canvas& box = surfaces->PaintBox1;
     box.fill(Colors::Red); // stale marks that the refresh must wipe
 
-    RefreshPaintBox1(state, *surfaces);
+    refreshPaintBox1(state, *surfaces);
 
     Canvas expected(600, 601, Colors::Black);
     for (int x = 0; x < 600; ++x)
@@ -55,7 +55,7 @@ TEST_F(DiskViewPaintTest, LayingDownTheBackgroundLeavesTheCanvasStateAlone) {
     box.setBrushColor(Colors::Red);
     box.setFontColor(Colors::Yellow);
     box.moveTo(12, 34);
-    RefreshPaintBox1(state, *surfaces);
+    refreshPaintBox1(state, *surfaces);
     EXPECT_EQ(box.penColor(), Colors::Blue);
     EXPECT_EQ(box.penWidth(), 3);
     EXPECT_EQ(box.brushColor(), Colors::Red);

@@ -74,7 +74,7 @@ GridPoint rotateInDoubles(const GridPoint& p, double tilt, double turn) {
 TEST(RotateStars, FixtureHoldsTiesThatOnlyExtendedPrecisionDecides) {
     ModelState& state = sharedModelState();
     fillTieProneStars(state);
-    SetViewAngles(state, 45, 30);
+    setViewAngles(state, 45, 30);
     rotateStarsPointByPoint(state, state.TiltAngle, state.TurnAngle);
     int differing = 0;
     for (int i = 0; i < state.StarCount; ++i)
@@ -89,7 +89,7 @@ TEST(RotateStars, FastPassGivesExactlyThePointByPointRotationAtEveryAngle) {
     std::vector<GridPoint> expected(state.StarCount);
     const VectorTargetsInTurn targets;
     for (const auto& [tilt, turn] : anglesToCompare()) {
-        SetViewAngles(state, tilt, turn);
+        setViewAngles(state, tilt, turn);
         rotateStarsPointByPoint(state, state.TiltAngle, state.TurnAngle);
         std::copy_n(state.RotatedStars.begin(), state.StarCount, expected.begin());
         for (const VectorTarget target : targets.list) {

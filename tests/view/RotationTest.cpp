@@ -61,7 +61,7 @@ TEST(RotateCube, CornersRotateAndProjectAsTabulated) {
     resetToEmptyGalaxy(state);
     for (const CubeView& view : CubeViews) {
         SCOPED_TRACE(view.name);
-        SetViewAngles(state, view.scrollBar1, view.scrollBar2);
+        setViewAngles(state, view.scrollBar1, view.scrollBar2);
         RotateCube(state, state.TiltAngle, state.TurnAngle);
         for (int k = 0; k < 8; ++k) {
             SCOPED_TRACE(testing::Message() << "corner " << k + 1);
@@ -74,7 +74,7 @@ TEST(RotateCube, CornersRotateAndProjectAsTabulated) {
 TEST(RotateCube, CornerCanProjectOutsideThePicture) {
     ModelState& state = sharedModelState();
     resetToEmptyGalaxy(state);
-    SetViewAngles(state, 45, -30);
+    setViewAngles(state, 45, -30);
     RotateCube(state, state.TiltAngle, state.TurnAngle);
     EXPECT_EQ(state.RotatedCube[0], (GridPoint{-282, 0, -130}));
     EXPECT_EQ(ProjectPoint(state.RotatedCube[0]), (PixelPoint{-9, 300}));
@@ -98,7 +98,7 @@ TEST(RotatePoint, SlidersTurnTheViewTheWayTheUserExpects) {
     ModelState& state = sharedModelState();
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(c.meaning);
-        SetViewAngles(state, c.scrollBar1, c.scrollBar2);
+        setViewAngles(state, c.scrollBar1, c.scrollBar2);
         const GridPoint rotated =
             rotatePoint({0, 0, 150}, makeViewRotation(state.TiltAngle, state.TurnAngle));
         EXPECT_EQ(rotated, c.rotated);
@@ -110,7 +110,7 @@ TEST(RotatePoint, TiltIsAppliedBeforeTurn) {
     // Tilting (0, 0, 150) by 90 degrees first brings it onto the turn axis, where the turn leaves it alone;
     // turning first would have swung it off the axis.
     ModelState& state = sharedModelState();
-    SetViewAngles(state, 90, 30);
+    setViewAngles(state, 90, 30);
     EXPECT_EQ(rotatePoint({0, 0, 150}, makeViewRotation(state.TiltAngle, state.TurnAngle)),
               (GridPoint{0, -150, 0}));
 }
@@ -123,7 +123,7 @@ TEST(RotateStars, WithNoStarsWritesNothingButTheCubeIsStillRotated) {
     state.RotatedStars[0] = untouched;
     for (int count : {0, -1}) {
         state.StarCount = count;
-        SetViewAngles(state, 20, 18);
+        setViewAngles(state, 20, 18);
         RotateStars(state, state.TiltAngle, state.TurnAngle);
         RotateCube(state, state.TiltAngle, state.TurnAngle);
         EXPECT_EQ(state.RotatedStars[0], untouched) << "StarCount " << count;
@@ -136,7 +136,7 @@ TEST(RotateStars, EdgeOnDiskStaysInTheMiddleRows) {
     // lands in rows 297 .. 303.
     ModelState& state = sharedModelState();
     buildHandMadeGalaxy(state);
-    SetViewAngles(state, 0, 0);
+    setViewAngles(state, 0, 0);
     EXPECT_EQ(state.TiltAngle, 0.0);
     EXPECT_EQ(state.TurnAngle, 0.0);
     RotateStars(state, state.TiltAngle, state.TurnAngle);

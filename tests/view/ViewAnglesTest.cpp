@@ -13,22 +13,22 @@ namespace {
 const __float128 PiQuad =
     static_cast<__float128>(3.141592653589793) + static_cast<__float128>(1.2246467991473532e-16);
 
-TEST(SetViewAngles, EverySliderPositionGivesTheNearestDoubleToItsAngle) {
+TEST(setViewAngles, EverySliderPositionGivesTheNearestDoubleToItsAngle) {
     ModelState& state = sharedModelState();
     for (int position = -180; position <= 180; ++position) {
-        SetViewAngles(state, position, position);
+        setViewAngles(state, position, position);
         const double exact = static_cast<double>(static_cast<__float128>(position) * PiQuad / 180);
         ASSERT_EQ(state.TiltAngle, exact) << "tilt slider at " << position;
         ASSERT_EQ(state.TurnAngle, -exact) << "turn slider at " << position;
     }
 }
 
-TEST(SetViewAngles, SlidersSetTheirOwnAngle) {
+TEST(setViewAngles, SlidersSetTheirOwnAngle) {
     ModelState& state = sharedModelState();
-    SetViewAngles(state, 180, 0);
+    setViewAngles(state, 180, 0);
     EXPECT_EQ(state.TiltAngle, M_PI);
     EXPECT_EQ(state.TurnAngle, 0.0);
-    SetViewAngles(state, 0, 90);
+    setViewAngles(state, 0, 90);
     EXPECT_EQ(state.TiltAngle, 0.0);
     EXPECT_EQ(state.TurnAngle, -M_PI / 2);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+// Units and physical constants of the model, each defined once, with its source and unit.
+//
+// The model's own figures (the parsec to six digits, G to four, a sun of 2e30 kg) are rounded values
+// the program has always used; they are kept as they are so that every shown number and pixel stays
+// the same. Where a constant enters a sum evaluated with a 64-bit significand, the long double form
+// is the definition and the double form is that value rounded once.
+namespace units {
+
+// --- Lengths --------------------------------------------------------------------------------------
+
+// One parsec in metres, to six significant digits (IAU 2015 B2: 3.0856775814913673e16 m).
+inline constexpr long double ParsecLong = 3.08577e16L;
+inline constexpr double Parsec = static_cast<double>(ParsecLong);
+
+// One kiloparsec in metres, written out rather than 1000 * Parsec: the decimal literal is the fact.
+inline constexpr long double KiloparsecLong = 3.08577e19L;
+inline constexpr double Kiloparsec = static_cast<double>(KiloparsecLong);
+
+// One grid unit (the edge of one model cell, one pixel of the face-on map) in metres, about 111 pc.
+// A pixel becomes metres in two steps, first times 1e20, then times 37/1080; the product is the unit.
+inline constexpr double PixelToMetresFirst = 1e20;
+inline constexpr double PixelToMetresSecond = 0.03425925925925926; // 37/1080
+inline constexpr double GridUnitMeters = 3.425925925925926e18;
+
+// Grid units per kiloparsec. The exact ratio is 9.007; the model uses 9 throughout.
+inline constexpr int GridUnitsPerKpc = 9;
+
+// --- Masses ---------------------------------------------------------------------------------------
+
+// One solar mass in kilograms, rounded (IAU 2015 B3 nominal: 1.98841e30 kg).
+inline constexpr long double SolarMassLong = 2e30L;
+// One model star: 1.5 million solar masses.
+inline constexpr long double StarMassLong = 3e36L;
+inline constexpr double StarMass = static_cast<double>(StarMassLong);
+// The unit of the shown total mass: one billion solar masses.
+inline constexpr long double BillionSolarMassesLong = 2e39L;
+
+// --- Gravity --------------------------------------------------------------------------------------
+
+// The gravitational constant in m^3 kg^-1 s^-2, to four digits (CODATA 2018: 6.67430e-11).
+inline constexpr double GravitationalConstant = 6.674e-11;
+// G times one model star's mass, in m^3/s^2 (6.674e-11 * 3e36, written out as the force sum uses it).
+inline constexpr double StarGM = 2.0022e26;
+// 4 pi G in m^3 kg^-1 s^-2, the factor of the exponential disk's rotation curve.
+inline constexpr long double FourPiGLong = 8.386795748023312e-10L;
+inline constexpr double FourPiG = static_cast<double>(FourPiGLong);
+
+// The probe ignores stars within 444 pc (444 * 3.08577e16 m), so one nearby star cannot dominate.
+inline constexpr double MinStarDistance = 1.37008188e19; // m
+
+// --- Speeds ---------------------------------------------------------------------------------------
+
+// Speeds are shown in km/s: metres per second divided by this.
+inline constexpr double MetersPerKilometer = 1000.0;
+
+} // namespace units
