@@ -9,10 +9,6 @@
 #include <cmath>
 #include <span>
 
-namespace {
-constexpr double MetresPerSecondPerKmPerS = 1000.0;
-}
-
 void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& table) {
     // Checked before the pass over all stars, so a refused measurement leaves even ProbeForce alone.
     if (measurementStoreIsFull(state))
@@ -34,6 +30,6 @@ void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& tab
     if (speedSquared < 0.0)
         throw InvalidFloatOperation();
     state.ProbeForce = probeForce;
-    const double v = std::sqrt(speedSquared) / MetresPerSecondPerKmPerS;
+    const double v = std::sqrt(speedSquared) / units::MetersPerKilometer;
     RecordMeasurement(state, surfaces, table, v);
 }
