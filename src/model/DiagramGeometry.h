@@ -99,6 +99,11 @@ inline int curveColumn(double radiusMetres) {
 inline int curveRow(double metresPerS) {
     return ZeroRow - roundToPixel(PixelsPerMetrePerS * metresPerS);
 }
+// The picture's speed ticks are counted from the upper row of the two-pixel axis, one row above the
+// points' scale (50 km/s on row 309); its radius ticks meet the points' scale exactly.
+inline int speedTickRow(int kmPerS) {
+    return pointRow(kmPerS) - 1;
+}
 // The largest radius (kpc) and speed (km/s) whose point still lies inside the diagram.
 inline constexpr double MaxRadiusKpc = static_cast<double>((Width - 1 - PointZeroColumn) / PixelsPerKpc);
 inline constexpr double MaxSpeedKmPerS = static_cast<double>(ZeroRow / PixelsPerKmPerS);

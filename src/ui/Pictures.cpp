@@ -2,6 +2,8 @@
 
 #include "ui/PictureText.h"
 
+#include "model/DiagramGeometry.h"
+
 #include <string>
 
 namespace {
@@ -75,14 +77,17 @@ void labelEndingAt(Canvas& canvas, int right, int y, const FontSpec& font, Rgb b
     label(canvas, right - canvas.textExtent(text).x + 1, y, font, background, text);
 }
 
-// Image3 and Image4 share their axes; the paint box of dots covers columns 10..336 and rows 16..232.
+// Image3 and Image4 share their axes, two pixels wide just outside the paint box of dots.
 void drawDiagramPicture(Canvas& canvas, const std::string& valueName) {
+    using namespace ProbeDiagram;
     KeepCanvasTools keep(canvas);
     canvas.fill(Colors::White);
-    fillBlock(canvas, 8, 1, 9, 234, Colors::Black);
-    drawUpArrowHead(canvas, 8, 9, 1, 10, Colors::Black);
-    fillBlock(canvas, 8, 233, 343, 234, Colors::Black);
-    drawRightArrowHead(canvas, 233, 234, 343, 10, Colors::Black);
+    const int axisRight = AxisLeftColumn + 1, axisBottom = AxisTopRow + 1;
+    const int arrowTip = PictureWidth - 2;
+    fillBlock(canvas, AxisLeftColumn, 1, axisRight, axisBottom, Colors::Black);
+    drawUpArrowHead(canvas, AxisLeftColumn, axisRight, 1, 10, Colors::Black);
+    fillBlock(canvas, AxisLeftColumn, AxisTopRow, arrowTip, axisBottom, Colors::Black);
+    drawRightArrowHead(canvas, AxisTopRow, axisBottom, arrowTip, 10, Colors::Black);
 
     // The value's name sits above the box, where no dot can reach.
     label(canvas, 18, 1, LabelFont, Colors::White, valueName);
@@ -107,18 +112,19 @@ struct FormulaPiece {
 } // namespace
 
 void drawDensityAxesPicture(Canvas& canvas) {
+    constexpr int column = DensityPlotGeometry::AxisColumn, row = DensityPlotGeometry::AxisRow;
     KeepCanvasTools keep(canvas);
     canvas.fill(LightGrey);
     // Each axis is one black pixel wide with a grey pixel line along both sides. The density curve
-    // starts on column 24 and row 228, right on the inner shading.
-    fillBlock(canvas, 22, 12, 22, 230, AxisShade);
-    fillBlock(canvas, 24, 12, 24, 228, AxisShade);
-    fillBlock(canvas, 22, 230, 311, 230, AxisShade);
-    fillBlock(canvas, 24, 228, 311, 228, AxisShade);
-    fillBlock(canvas, 23, 2, 23, 229, Colors::Black);
-    fillBlock(canvas, 23, 229, 321, 229, Colors::Black);
-    drawUpArrowHead(canvas, 23, 23, 2, 10, Colors::Black);
-    drawRightArrowHead(canvas, 229, 229, 321, 10, Colors::Black);
+    // starts on the inner shading, one pixel right of and above the axes.
+    fillBlock(canvas, column - 1, 12, column - 1, row + 1, AxisShade);
+    fillBlock(canvas, column + 1, 12, column + 1, row - 1, AxisShade);
+    fillBlock(canvas, column - 1, row + 1, 311, row + 1, AxisShade);
+    fillBlock(canvas, column + 1, row - 1, 311, row - 1, AxisShade);
+    fillBlock(canvas, column, 2, column, row, Colors::Black);
+    fillBlock(canvas, column, row, 321, row, Colors::Black);
+    drawUpArrowHead(canvas, column, column, 2, 10, Colors::Black);
+    drawRightArrowHead(canvas, row, row, 321, 10, Colors::Black);
 
     // The curve stays right of the vertical axis and above the horizontal one, so the labels go
     // outside that quarter.
@@ -165,33 +171,31 @@ void drawSpeedDiagramPicture(Canvas& canvas) {
 }
 
 void drawFitDiagramPicture(Canvas& canvas) {
+    using namespace FitDiagram;
     KeepCanvasTools keep(canvas);
     canvas.fill(Colors::White);
-    fillBlock(canvas, 29, 2, 30, 420, Colors::Black);
-    drawUpArrowHead(canvas, 29, 30, 2, 12, Colors::Black);
-    fillBlock(canvas, 29, 419, 597, 420, Colors::Black);
-    drawRightArrowHead(canvas, 419, 420, 597, 12, Colors::Black);
+    // Both axes are two pixels wide and end on the measured points' origin.
+    const int axisLeft = PointZeroColumn - 1, axisTop = ZeroRow - 1;
+    const int arrowTip = Width - 3;
+    fillBlock(canvas, axisLeft, 2, PointZeroColumn, ZeroRow, Colors::Black);
+    drawUpArrowHead(canvas, axisLeft, PointZeroColumn, 2, 12, Colors::Black);
+    fillBlock(canvas, axisLeft, axisTop, arrowTip, ZeroRow, Colors::Black);
+    drawRightArrowHead(canvas, axisTop, ZeroRow, arrowTip, 12, Colors::Black);
 
     canvas.setFont(FitLabelFont);
     const int textHeight = canvas.textExtent("0").y;
-    // Speed ticks: 50, 100 and 150 km/s.
-    const struct {
-        int row;
-        const char* text;
-    } speedTicks[] = {{309, "50"}, {199, "100"}, {89, "150"}};
-    for (const auto& tick : speedTicks) {
-        fillBlock(canvas, 24, tick.row, 28, tick.row, Colors::Black);
-        labelEndingAt(canvas, 21, tick.row - textHeight / 2, FitLabelFont, Colors::White, tick.text);
+    // Speed ticks every 50 km/s up to 150, radius ticks every 10 kpc up to 40, on the points' scale.
+    for (int speed = SpeedTickKmPerS; speed <= 3 * SpeedTickKmPerS; speed += SpeedTickKmPerS) {
+        const int row = speedTickRow(speed);
+        fillBlock(canvas, axisLeft - 5, row, axisLeft - 1, row, Colors::Black);
+        labelEndingAt(canvas, axisLeft - 8, row - textHeight / 2, FitLabelFont, Colors::White,
+                      std::to_string(speed));
     }
-    // Radius ticks: 10, 20, 30 and 40 kpc.
-    const struct {
-        int column;
-        const char* text;
-    } radiusTicks[] = {{155, "10"}, {280, "20"}, {405, "30"}, {530, "40"}};
-    for (const auto& tick : radiusTicks) {
-        fillBlock(canvas, tick.column, 421, tick.column, 425, Colors::Black);
-        label(canvas, tick.column - canvas.textExtent(tick.text).x / 2, 428, FitLabelFont, Colors::White,
-              tick.text);
+    for (int radius = RadiusTickKpc; radius <= 4 * RadiusTickKpc; radius += RadiusTickKpc) {
+        const int column = pointColumnKpc(radius);
+        const std::string text = std::to_string(radius);
+        fillBlock(canvas, column, ZeroRow + 1, column, ZeroRow + 5, Colors::Black);
+        label(canvas, column - canvas.textExtent(text).x / 2, ZeroRow + 8, FitLabelFont, Colors::White, text);
     }
     label(canvas, 42, 3, FitLabelFont, Colors::White, "Rotationsgeschwindigkeit (km/s)");
     // Measured speeds far out lie well above the axis, so the radius title can stand right on it.
