@@ -3,6 +3,7 @@
 #include "model/GenerateGalaxyCellByCell.h"
 #include "platform/InvalidFloatOperation.h"
 #include "platform/Random.h"
+#include "platform/VectorUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -70,23 +71,25 @@ TEST(GenerateGalaxy, MatchesTheCellByCellGenerationBitForBit) {
         {1, 1.17, 2.68}, {2, 1.80, 9.00},   {3, 0.35, 1.00},
         {4, 0.01, 9.00}, {5, 1000.0, 9.00}, // every allowed cell certain: the lists fill up
     };
-    for (const Case& c : cases) {
-        const std::string what = "seed " + std::to_string(c.seed) + ", factor " +
-                                 std::to_string(c.densityFactor) + ", length " +
-                                 std::to_string(c.scaleLength);
-        auto fast = stateWith(c.densityFactor, c.scaleLength);
-        auto plain = stateWith(c.densityFactor, c.scaleLength);
-        Random fastRandom(c.seed), plainRandom(c.seed);
-        RandomDraws plainDraws(plainRandom);
-        // Twice on the same state: the second galaxy must replace every cell of the first.
-        for (int run = 1; run <= 2; ++run) {
-            GenerateGalaxy(*fast, fastRandom);
-            generateGalaxyCellByCell(*plain, plainDraws);
-            expectSameGalaxy(*fast, *plain, what + ", run " + std::to_string(run));
-            EXPECT_EQ(fastRandom.position(), plainRandom.position()) << what;
+    for (const VectorUnit unit : availableVectorUnits())
+        for (const Case& c : cases) {
+            const ForcedVectorUnit forced(unit);
+            const std::string what = std::string(vectorUnitName(unit)) + ", seed " + std::to_string(c.seed) +
+                                     ", factor " + std::to_string(c.densityFactor) + ", length " +
+                                     std::to_string(c.scaleLength);
+            auto fast = stateWith(c.densityFactor, c.scaleLength);
+            auto plain = stateWith(c.densityFactor, c.scaleLength);
+            Random fastRandom(c.seed), plainRandom(c.seed);
+            RandomDraws plainDraws(plainRandom);
+            // Twice on the same state: the second galaxy must replace every cell of the first.
+            for (int run = 1; run <= 2; ++run) {
+                GenerateGalaxy(*fast, fastRandom);
+                generateGalaxyCellByCell(*plain, plainDraws);
+                expectSameGalaxy(*fast, *plain, what + ", run " + std::to_string(run));
+                EXPECT_EQ(fastRandom.position(), plainRandom.position()) << what;
+            }
+            EXPECT_EQ(fastRandom.real(), plainRandom.real()) << what;
         }
-        EXPECT_EQ(fastRandom.real(), plainRandom.real()) << what;
-    }
 }
 
 // Records which draw the generation asks for, in order, and passes it on to a real generator.
