@@ -1,6 +1,6 @@
 #include "model/GalaxyRules.h"
 #include "model/GenerateGalaxy.h"
-#include "model/GenerateGalaxyCellByCell.h"
+#include "reference/GenerateGalaxyCellByCell.h"
 #include "platform/InvalidFloatOperation.h"
 #include "platform/Random.h"
 #include "platform/VectorUnit.h"

@@ -3,7 +3,7 @@
 #include "platform/VectorUnit.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
-#include "view/SceneReference.h"
+#include "reference/SceneReference.h"
 #include "view/ViewAngles.h"
 
 #include <gtest/gtest.h>
