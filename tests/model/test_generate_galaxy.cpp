@@ -1,9 +1,9 @@
 #include "model/GalaxyRules.h"
 #include "model/GenerateGalaxy.h"
-#include "reference/GenerateGalaxyCellByCell.h"
 #include "platform/InvalidFloatOperation.h"
 #include "platform/Random.h"
 #include "platform/VectorUnit.h"
+#include "reference/GenerateGalaxyCellByCell.h"
 
 #include <gtest/gtest.h>
 
