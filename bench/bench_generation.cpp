@@ -4,6 +4,8 @@
 #include "model/ParameterRules.h"
 #include "platform/Random.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,7 +18,7 @@
 
 namespace {
 
-// The generation as its rules read: a square root, an exponential and a Mersenne Twister draw per
+// The generation as its rules read: a square root, the occupation rule and a Mersenne Twister draw per
 // cell, then a second scan of the grid to list the stars.
 void generateStraightforward(ModelState& state, std::mt19937& engine) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -24,11 +26,11 @@ void generateStraightforward(ModelState& state, std::mt19937& engine) {
     for (int i = 1; i <= GridCellsI; ++i)
         for (int j = 1; j <= GridCellsJ; ++j)
             for (int k = 1; k <= GridCellsK; ++k) {
-                const int s = (i - 270) * (i - 270) + (j - 5) * (j - 5) + (k - 270) * (k - 270);
-                const double r = std::sqrt(static_cast<double>(s));
-                const double p = std::exp(-r / (9 * state.ScaleLength)) * state.DensityFactor;
+                const int dx = i - CentreI, dy = j - CentreJ, dz = k - CentreK;
+                const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz));
+                const double p = occupationProbability(r, state.DensityFactor, state.ScaleLength);
                 int cell = unit(engine) <= p ? 1 : 0;
-                if (j <= 2 || j >= 8 || r > 270)
+                if (j < FirstStarLayer || j > LastStarLayer || r > DiskRadius)
                     cell = 0;
                 state.StarGrid[gridIndex(i, j, k)] = cell;
             }
@@ -46,12 +48,12 @@ void generateStraightforward(ModelState& state, std::mt19937& engine) {
                 }
                 GridPoint& star = state.Stars[n];
                 GridPoint& view = state.ViewStars[n];
-                star.x = i - 270;
-                view.x = static_cast<int>(std::lrint(jitter(engine) + 0.6666 * star.x - 1));
-                star.y = j - 5;
+                star.x = i - CentreI;
+                view.x = static_cast<int>(std::lrint(jitter(engine) + ViewScale * star.x - 1));
+                star.y = j - CentreJ;
                 view.y = jitter(engine) + star.y - 1;
-                star.z = k - 270;
-                view.z = static_cast<int>(std::lrint(jitter(engine) + 0.6666 * star.z - 1));
+                star.z = k - CentreK;
+                view.z = static_cast<int>(std::lrint(jitter(engine) + ViewScale * star.z - 1));
                 ++n;
             }
     state.StarCount = n;
@@ -93,4 +95,8 @@ BENCHMARK_CAPTURE(BM_GenerateGalaxy, start, 117, 268)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_GenerateGalaxy, largest, 180, 900)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StraightforwardGeneration, largest, 180, 900)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RatioReporter reporter("BM_StraightforwardGeneration/largest", "BM_GenerateGalaxy/largest",
+                           "straightforward / fast generation at the largest settings");
+    return runWithRatio(argc, argv, reporter);
+}

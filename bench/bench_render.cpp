@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
-#include "view/SceneReference.h"
+#include "reference/SceneReference.h"
 
 #include "BenchSupport.h"
 

@@ -1,12 +1,12 @@
 #include "model/DiskRowKernel.h"
 
 #include "platform/Random.h"
+#include "platform/VectorUnit.h"
 
 #include <bit>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef GALAXY_X86_VECTOR_UNITS
 #include <immintrin.h>
-#define GALAXY_HAS_AVX512_KERNEL 1
 #endif
 
 int decideDiskRowOneByOne(const std::uint64_t* draws, const std::int64_t* thresholds, int count,
@@ -23,16 +23,14 @@ int decideDiskRowOneByOne(const std::uint64_t* draws, const std::int64_t* thresh
     return hits;
 }
 
-#ifdef GALAXY_HAS_AVX512_KERNEL
+#ifdef GALAXY_X86_VECTOR_UNITS
 
 namespace {
 
 // Eight cells per step: compare, store the cells and compress the offsets of the hits. The compress
 // goes to a register and is stored whole, since its memory form is microcoded and slow on some AMD cores.
-__attribute__((target("avx512f,avx512vl"))) int decideDiskRowAvx512(const std::uint64_t* draws,
-                                                                    const std::int64_t* thresholds, int count,
-                                                                    std::int32_t* cells,
-                                                                    std::int32_t* hitOffsets) {
+GALAXY_TARGET_AVX512 int decideDiskRowAvx512(const std::uint64_t* draws, const std::int64_t* thresholds,
+                                             int count, std::int32_t* cells, std::int32_t* hitOffsets) {
     const __m256i laneOffsets = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i ones = _mm256_set1_epi32(1);
     int hits = 0;
@@ -54,23 +52,14 @@ __attribute__((target("avx512f,avx512vl"))) int decideDiskRowAvx512(const std::u
 
 } // namespace
 
-bool diskRowKernelIsVectorised() {
-    static const bool supported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-    return supported;
-}
-
 int decideDiskRow(const std::uint64_t* draws, const std::int64_t* thresholds, int count, std::int32_t* cells,
                   std::int32_t* hitOffsets) {
-    if (diskRowKernelIsVectorised())
+    if (activeVectorUnit() == VectorUnit::Avx512)
         return decideDiskRowAvx512(draws, thresholds, count, cells, hitOffsets);
     return decideDiskRowOneByOne(draws, thresholds, count, cells, hitOffsets);
 }
 
 #else
-
-bool diskRowKernelIsVectorised() {
-    return false;
-}
 
 int decideDiskRow(const std::uint64_t* draws, const std::int64_t* thresholds, int count, std::int32_t* cells,
                   std::int32_t* hitOffsets) {

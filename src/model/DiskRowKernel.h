@@ -9,12 +9,9 @@
 int decideDiskRow(const std::uint64_t* draws, const std::int64_t* thresholds, int count, std::int32_t* cells,
                   std::int32_t* hitOffsets);
 
-// The same, one cell at a time, for machines without AVX-512; decideDiskRow uses it there.
+// The same, one cell at a time; decideDiskRow uses it where the active vector unit is narrower than AVX-512.
 int decideDiskRowOneByOne(const std::uint64_t* draws, const std::int64_t* thresholds, int count,
                           std::int32_t* cells, std::int32_t* hitOffsets);
-
-// Whether decideDiskRow runs on AVX-512 here rather than one cell at a time.
-bool diskRowKernelIsVectorised();
 
 // The vector kernel stores eight offsets at a time, some past the last hit.
 inline constexpr int DiskRowOffsetSlack = 8;

@@ -1,6 +1,7 @@
 #include "model/DiskThresholds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -37,10 +38,18 @@ const DiskDistances& diskDistances() {
 } // namespace
 
 void DiskThresholds::tabulate(double densityFactor, double scaleLength) {
+    const auto densityBits = std::bit_cast<std::uint64_t>(densityFactor);
+    const auto lengthBits = std::bit_cast<std::uint64_t>(scaleLength);
+    if (tabulated_ && densityBits == densityFactorBits_ && lengthBits == scaleLengthBits_)
+        return;
+    tabulated_ = false;
     const DiskDistances& distances = diskDistances();
     for (std::size_t n = 0; n < distances.squared.size(); ++n)
         bySquaredDistance_[distances.squared[n]] =
             occupationThreshold(occupationProbability(distances.radius[n], densityFactor, scaleLength));
+    tabulated_ = true;
+    densityFactorBits_ = densityBits;
+    scaleLengthBits_ = lengthBits;
 }
 
 // The three rows are filled in one pass: their entries for one dz lie side by side in the table

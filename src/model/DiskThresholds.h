@@ -12,6 +12,8 @@
 // 41,000 values) instead of once per cell.
 class DiskThresholds {
 public:
+    // Makes the table for these parameters, unless it already holds it. Throws InvalidFloatOperation
+    // as occupationProbability does; the table then holds no parameters' thresholds.
     void tabulate(double densityFactor, double scaleLength);
 
     // The thresholds along k (indexed by k - 1) of the star rows of the slab at model x = dx, one row
@@ -22,4 +24,7 @@ public:
 private:
     // Four entries past the disk let the rows |y| = 1 and 2 be filled over the widest row's range.
     std::array<std::int64_t, DiskRadiusSquared + 5> bySquaredDistance_{};
+    // The bits of the parameters the table holds (bits, since -0.0 and 0.0 give other thresholds).
+    bool tabulated_ = false;
+    std::uint64_t densityFactorBits_ = 0, scaleLengthBits_ = 0;
 };

@@ -9,11 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
-
-// Kept between generations, so a generation allocates nothing.
-DiskThresholds thresholdTable;
 
 // The cells of one row (fixed i and j) that lie within the disk: a run of consecutive k.
 struct DiskRow {
@@ -72,7 +70,7 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
 // draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
 // stretch and the cells outside are never computed. The integer draws come after all real draws, so
 // a second generator starts there and follows the stars as the rows list them.
-void decideOccupancyAndList(ModelState& state, Random& random) {
+void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
     std::int32_t* const grid = state.StarGrid.data();
     std::uint64_t draws[GridCellsK];
     std::int32_t hitOffsets[GridCellsK + DiskRowOffsetSlack];
@@ -81,7 +79,7 @@ void decideOccupancyAndList(ModelState& state, Random& random) {
     jitterDraws.skip(GridCellCount);
     int n = 0;
     for (int i = 1; i <= GridCellsI; ++i) {
-        thresholdTable.fillSlab(i - CentreI, thresholdsAlongK);
+        thresholds.fillSlab(i - CentreI, thresholdsAlongK);
         for (int j = 1; j <= GridCellsJ; ++j) {
             std::int32_t* const rowCells = grid + gridIndex(i, j, 1);
             const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
@@ -104,8 +102,10 @@ void decideOccupancyAndList(ModelState& state, Random& random) {
 } // namespace
 
 void GenerateGalaxy(ModelState& state, Random& random) {
-    thresholdTable.tabulate(state.DensityFactor, state.ScaleLength);
-    decideOccupancyAndList(state, random);
+    if (!state.Thresholds)
+        state.Thresholds = std::make_unique<DiskThresholds>();
+    state.Thresholds->tabulate(state.DensityFactor, state.ScaleLength);
+    decideOccupancyAndList(state, *state.Thresholds, random);
     setCubeCorners(state);
     showGalaxyTotals(state);
 }

@@ -5,7 +5,8 @@
 
 // Builds a new random galaxy: one real draw per grid cell in i, j, k order (k fastest) decides
 // whether the cell holds a star, then three integer draws per star, in star order, jitter its view copy.
-// Writes StarGrid, StarCount, Stars, ViewStars, CubeCorners, Edit1 and Edit6.
+// Writes StarGrid, StarCount, Stars, ViewStars, CubeCorners, Edit1 and Edit6, and keeps the occupation
+// thresholds of these parameters in Thresholds for the next generation.
 //
 // Only cells that can hold a star have their draw computed; the others are skipped in place, so the
 // galaxy and the generator's position are exactly those of generateGalaxyCellByCell on the same seed.

@@ -1,4 +1,8 @@
 #include "model/ModelState.h"
 
+#include "model/DiskThresholds.h"
+
 ModelState::ModelState()
     : StarGrid(GridCellCount), Stars(StarCapacity), ViewStars(StarCapacity), RotatedStars(StarCapacity) {}
+
+ModelState::~ModelState() = default;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ constexpr int gridIndex(int i, int j, int k) {
     return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
 }
 
+class DiskThresholds;
+
 // The texts of the four read-only fields of the density group; the window shows them.
 struct DisplayTexts {
     std::string Edit1; // number of model stars
@@ -45,6 +48,7 @@ struct DisplayTexts {
 // from the start and never reallocated. Star arrays are indexed from 0: entry n - 1 holds star n.
 struct ModelState {
     ModelState();
+    ~ModelState();
 
     std::vector<std::int32_t, LazyZeroAllocator<std::int32_t>> StarGrid; // GridCellCount cells, 0 or 1
     std::int32_t StarCount = 0;
@@ -53,6 +57,10 @@ struct ModelState {
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> RotatedStars; // StarCapacity entries, view units
     std::array<GridPoint, 8> CubeCorners{};
     std::array<GridPoint, 8> RotatedCube{};
+    // The occupation thresholds of the disk cells (about 580 KB) for the parameters of the last
+    // generation: made by the first GenerateGalaxy and kept for the run, tabulated again only when the
+    // density factor or the scale length changes.
+    std::unique_ptr<DiskThresholds> Thresholds;
 
     double DensityFactor = 0.0; // 0.00 .. 1.80
     double ScaleLength = 0.0;   // kpc, 1.00 .. 9.00

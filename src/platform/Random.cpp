@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include "platform/VectorUnit.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -38,11 +40,8 @@ struct BoundedMapping {
 
 // BoundedMapping::accept for a whole block, true if no raw is rejected. The 64 x 64-bit product is
 // built from 32-bit halves (the bound is below 2^31), which vector units can do, so the loop vectorises.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-bool mapBlockWithoutRejection(const std::uint64_t* raws, std::size_t count, const BoundedMapping& mapping,
-                              std::int32_t* out) {
+GALAXY_INLINE_LOOP_BODY bool mapBlockBody(const std::uint64_t* raws, std::size_t count,
+                                          const BoundedMapping& mapping, std::int32_t* out) {
     const std::uint64_t bound = mapping.bound;
     const std::uint64_t rejectBelow = mapping.rejectBelow;
     constexpr std::uint64_t Low32 = 0xffffffffULL;
@@ -55,6 +54,52 @@ bool mapBlockWithoutRejection(const std::uint64_t* raws, std::size_t count, cons
         rejected |= productLow64 < rejectBelow ? 1 : 0;
     }
     return rejected == 0;
+}
+
+// Filling a block of raw draws is the generation's hot loop; 64-bit vector multiplies (AVX-512DQ) do
+// it several times faster than scalar code.
+GALAXY_INLINE_LOOP_BODY void peekBlockBody(std::uint64_t first, std::size_t count, std::uint64_t* out) {
+    for (std::size_t n = 0; n < count; ++n)
+        out[n] = mix(first + (n + 1) * GoldenGamma);
+}
+
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 bool mapBlockAvx512(const std::uint64_t* raws, std::size_t count,
+                                         const BoundedMapping& mapping, std::int32_t* out) {
+    return mapBlockBody(raws, count, mapping, out);
+}
+GALAXY_TARGET_AVX2 bool mapBlockAvx2(const std::uint64_t* raws, std::size_t count,
+                                     const BoundedMapping& mapping, std::int32_t* out) {
+    return mapBlockBody(raws, count, mapping, out);
+}
+GALAXY_TARGET_AVX512 void peekBlockAvx512(std::uint64_t first, std::size_t count, std::uint64_t* out) {
+    peekBlockBody(first, count, out);
+}
+GALAXY_TARGET_AVX2 void peekBlockAvx2(std::uint64_t first, std::size_t count, std::uint64_t* out) {
+    peekBlockBody(first, count, out);
+}
+#endif
+bool mapBlockScalar(const std::uint64_t* raws, std::size_t count, const BoundedMapping& mapping,
+                    std::int32_t* out) {
+    return mapBlockBody(raws, count, mapping, out);
+}
+void peekBlockScalar(std::uint64_t first, std::size_t count, std::uint64_t* out) {
+    peekBlockBody(first, count, out);
+}
+
+bool mapBlockWithoutRejection(const std::uint64_t* raws, std::size_t count, const BoundedMapping& mapping,
+                              std::int32_t* out) {
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        return mapBlockAvx512(raws, count, mapping, out);
+    case VectorUnit::Avx2:
+        return mapBlockAvx2(raws, count, mapping, out);
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
+    return mapBlockScalar(raws, count, mapping, out);
 }
 
 std::uint64_t checkedBound(int n) {
@@ -118,13 +163,17 @@ std::uint64_t Random::peek(std::uint64_t ahead) const {
     return rawDraw(seed_, position_ + ahead);
 }
 
-// Filling a block is the generation's hot loop; 64-bit vector multiplies (AVX-512DQ) do it several
-// times faster than scalar code, so machines that have them get a clone of their own.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
 void Random::peekBlock(std::uint64_t ahead, std::size_t count, std::uint64_t* out) const {
     const std::uint64_t first = seed_ + (position_ + ahead) * GoldenGamma;
-    for (std::size_t n = 0; n < count; ++n)
-        out[n] = mix(first + (n + 1) * GoldenGamma);
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        return peekBlockAvx512(first, count, out);
+    case VectorUnit::Avx2:
+        return peekBlockAvx2(first, count, out);
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
+    peekBlockScalar(first, count, out);
 }

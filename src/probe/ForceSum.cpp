@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 // Stars per block: small enough that the processor computes the next block's terms while it still
@@ -26,32 +25,20 @@ __attribute__((noinline)) void addInStarOrder(const double* terms, int count, Pl
 }
 } // namespace
 
-bool vectorUnitAvailable(VectorUnit unit) {
-    switch (unit) {
-    case VectorUnit::Scalar:
-        return true;
-    case VectorUnit::Avx2:
-        return __builtin_cpu_supports("avx2");
+PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double probeY) {
+    auto computeTerms = computeForceTermsScalar;
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
     case VectorUnit::Avx512:
-        return __builtin_cpu_supports("avx512f");
+        computeTerms = computeForceTermsAvx512;
+        break;
+    case VectorUnit::Avx2:
+        computeTerms = computeForceTermsAvx2;
+        break;
+    case VectorUnit::Scalar:
+        break;
     }
-    return false;
-}
-
-VectorUnit widestVectorUnit() {
-    static const VectorUnit widest = vectorUnitAvailable(VectorUnit::Avx512) ? VectorUnit::Avx512
-                                     : vectorUnitAvailable(VectorUnit::Avx2) ? VectorUnit::Avx2
-                                                                             : VectorUnit::Scalar;
-    return widest;
-}
-
-PlaneForce sumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, double probeX,
-                             double probeY) {
-    if (!vectorUnitAvailable(unit))
-        throw std::invalid_argument("this processor lacks the requested vector unit");
-    const auto computeTerms = unit == VectorUnit::Avx512 ? computeForceTermsAvx512
-                              : unit == VectorUnit::Avx2 ? computeForceTermsAvx2
-                                                         : computeForceTermsScalar;
+#endif
     double terms[2 * TermBlockSize];
     PlaneForce sum;
     const auto count = std::ptrdiff_t(stars.size());
@@ -61,10 +48,6 @@ PlaneForce sumStarForcesWith(VectorUnit unit, std::span<const GridPoint> stars, 
         addInStarOrder(terms, blockSize, sum);
     }
     return sum;
-}
-
-PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double probeY) {
-    return sumStarForcesWith(widestVectorUnit(), stars, probeX, probeY);
 }
 
 PlaneForce sumStarForcesInOrder(std::span<const GridPoint> stars, double probeX, double probeY) {

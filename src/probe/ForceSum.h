@@ -12,7 +12,7 @@ struct PlaneForce {
 };
 
 // The sum over the stars in index order, every term and partial sum a double. The probe lies at
-// (probeX, 0, probeY) in metres. Uses the widest vector unit of the machine for the terms; the result
+// (probeX, 0, probeY) in metres. Computes the terms with the active vector unit; the result
 // is bit for bit that of sumStarForcesInOrder.
 PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double probeY);
 

@@ -2,6 +2,8 @@
 // for its own instruction set and chosen at run time, so one build runs everywhere.
 #include "probe/ForceTerms.h"
 
+#ifdef GALAXY_X86_VECTOR_UNITS
+
 #include <immintrin.h>
 
 namespace {
@@ -13,7 +15,7 @@ struct StarLanes {
 // Splits the 24 interleaved integers of eight stars (x0 y0 z0 x1 ...) into their three coordinates:
 // two blends gather each coordinate into one register in a fixed shuffled order, one permute puts
 // it in star order.
-__attribute__((target("avx2"))) inline StarLanes loadStarLanes(const GridPoint* eightStars) {
+GALAXY_TARGET_AVX2 inline StarLanes loadStarLanes(const GridPoint* eightStars) {
     static_assert(sizeof(GridPoint) == 3 * sizeof(std::int32_t));
     const auto* block = reinterpret_cast<const __m256i*>(eightStars);
     const __m256i a = _mm256_loadu_si256(block);     // integers 0 .. 7
@@ -33,8 +35,8 @@ struct FourTerms {
 
 // The terms of four stars. Every lane performs the same IEEE operations in the same order as the
 // scalar terms (no fused multiply-add), so the terms are bit for bit the scalar ones.
-__attribute__((target("avx2"))) inline FourTerms fourStarTerms(__m128i starX, __m128i starY, __m128i starZ,
-                                                               double probeX, double probeY) {
+GALAXY_TARGET_AVX2 inline FourTerms fourStarTerms(__m128i starX, __m128i starY, __m128i starZ, double probeX,
+                                                  double probeY) {
     const __m256d unit = _mm256_set1_pd(units::GridUnitMeters);
     const __m256d gm = _mm256_set1_pd(units::StarGM);
     const __m256d dx = _mm256_sub_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(starX), unit), _mm256_set1_pd(probeX));
@@ -52,7 +54,7 @@ __attribute__((target("avx2"))) inline FourTerms fourStarTerms(__m128i starX, __
 }
 
 // Writes x0 z0 x1 z1 x2 z2 x3 z3.
-__attribute__((target("avx2"))) inline void storeStarByStar(const FourTerms& t, double* out) {
+GALAXY_TARGET_AVX2 inline void storeStarByStar(const FourTerms& t, double* out) {
     const __m256d evenStars = _mm256_unpacklo_pd(t.x, t.z); // x0 z0 x2 z2
     const __m256d oddStars = _mm256_unpackhi_pd(t.x, t.z);  // x1 z1 x3 z3
     _mm256_storeu_pd(out, _mm256_permute2f128_pd(evenStars, oddStars, 0x20));
@@ -60,8 +62,8 @@ __attribute__((target("avx2"))) inline void storeStarByStar(const FourTerms& t, 
 }
 } // namespace
 
-__attribute__((target("avx2"))) void computeForceTermsAvx2(const GridPoint* stars, int count, double probeX,
-                                                           double probeY, double* terms) {
+GALAXY_TARGET_AVX2 void computeForceTermsAvx2(const GridPoint* stars, int count, double probeX, double probeY,
+                                              double* terms) {
     int j = 0;
     for (; j + 8 <= count; j += 8) {
         const StarLanes lanes = loadStarLanes(stars + j);
@@ -78,8 +80,8 @@ __attribute__((target("avx2"))) void computeForceTermsAvx2(const GridPoint* star
 
 // Eight stars per step. Every lane performs the same IEEE operations in the same order as the
 // scalar terms (no fused multiply-add), so the terms are bit for bit the scalar ones.
-__attribute__((target("avx512f"))) void computeForceTermsAvx512(const GridPoint* stars, int count,
-                                                                double probeX, double probeY, double* terms) {
+GALAXY_TARGET_AVX512 void computeForceTermsAvx512(const GridPoint* stars, int count, double probeX,
+                                                  double probeY, double* terms) {
     // The zero-masking forms with every lane set are the plain operations, without the undefined
     // source register that makes this compiler warn.
     const __mmask8 allLanes = 0xFF;
@@ -120,3 +122,5 @@ __attribute__((target("avx512f"))) void computeForceTermsAvx512(const GridPoint*
     }
     computeForceTermsScalar(stars + j, count - j, probeX, probeY, terms + 2 * j);
 }
+
+#endif

@@ -10,9 +10,9 @@
 // half-integer quotient is exact in double, so rounding the double quotient gives ProjectPoint's pixel.
 #include "view/StarRotation.h"
 
+#include "platform/VectorUnit.h"
 #include "view/Projection.h"
 #include "view/VectorRounding.h"
-#include "view/VectorTargets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +81,7 @@ GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, Gri
     return anyDoubtful != 0;
 }
 
+#ifdef GALAXY_X86_VECTOR_UNITS
 template <bool WithPixels>
 GALAXY_TARGET_AVX512 bool rotateBlockAvx512(const GridPoint* in, GridPoint* out, int count, Coefficients c,
                                             PixelTarget target) {
@@ -91,22 +92,25 @@ GALAXY_TARGET_AVX2 bool rotateBlockAvx2(const GridPoint* in, GridPoint* out, int
                                         PixelTarget target) {
     return rotateBlockBody<WithPixels>(in, out, count, c, target);
 }
+#endif
 template <bool WithPixels>
-bool rotateBlockBaseline(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
+bool rotateBlockScalar(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
     return rotateBlockBody<WithPixels>(in, out, count, c, target);
 }
 
 template <bool WithPixels>
 bool rotateBlock(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
-    switch (chooseVectorTarget()) {
-    case VectorTarget::Avx512:
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
         return rotateBlockAvx512<WithPixels>(in, out, count, c, target);
-    case VectorTarget::Avx2:
+    case VectorUnit::Avx2:
         return rotateBlockAvx2<WithPixels>(in, out, count, c, target);
-    case VectorTarget::Baseline:
+    case VectorUnit::Scalar:
         break;
     }
-    return rotateBlockBaseline<WithPixels>(in, out, count, c, target);
+#endif
+    return rotateBlockScalar<WithPixels>(in, out, count, c, target);
 }
 
 Coefficients coefficientsOf(const ViewRotation& rotation) {

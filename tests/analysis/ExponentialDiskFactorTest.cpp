@@ -1,4 +1,4 @@
-#include "analysis/ExponentialDiskFactor.h"
+#include "reference/ExponentialDiskFactor.h"
 
 #include "QuadBesselReference.h"
 

@@ -1,5 +1,5 @@
 #include "analysis/TheoryCurve.h"
-#include "analysis/ExponentialDiskFactor.h"
+#include "reference/ExponentialDiskFactor.h"
 #include "model/ModelState.h"
 #include "platform/InvalidFloatOperation.h"
 

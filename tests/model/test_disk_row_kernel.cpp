@@ -1,4 +1,5 @@
 #include "model/DiskRowKernel.h"
+#include "platform/VectorUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,16 @@ TEST(DiskRowKernel, BothKernelsDecideEveryCellAsTheRuleSays) {
             if (expectedCells[c] == 1)
                 expectedOffsets.push_back(c);
         }
-        for (auto kernel : {&decideDiskRow, &decideDiskRowOneByOne}) {
+        for (const VectorUnit unit : availableVectorUnits()) {
+            const ForcedVectorUnit forced(unit);
             std::vector<std::int32_t> cells(count, -1), offsets(count + DiskRowOffsetSlack, -1);
-            const int hits = kernel(draws.data(), thresholds.data(), count, cells.data(), offsets.data());
-            ASSERT_EQ(hits, static_cast<int>(expectedOffsets.size())) << "count " << count;
-            EXPECT_EQ(cells, expectedCells) << "count " << count;
+            const int hits =
+                decideDiskRow(draws.data(), thresholds.data(), count, cells.data(), offsets.data());
+            ASSERT_EQ(hits, static_cast<int>(expectedOffsets.size()))
+                << vectorUnitName(unit) << ", count " << count;
+            EXPECT_EQ(cells, expectedCells) << vectorUnitName(unit) << ", count " << count;
             offsets.resize(hits);
-            EXPECT_EQ(offsets, expectedOffsets) << "count " << count;
+            EXPECT_EQ(offsets, expectedOffsets) << vectorUnitName(unit) << ", count " << count;
         }
     }
 }

@@ -10,11 +10,12 @@
 namespace {
 
 // Every cell of every slab, the rim slab x = 270 with its single row included, must find in the
-// filled rows exactly the threshold its own distance gives.
+// filled rows exactly the threshold its own distance gives. One table serves the cases in turn, each
+// changing one parameter or none, so a table kept for the wrong parameters fails.
 TEST(DiskThresholds, SlabRowsHoldTheThresholdOfEveryDiskCell) {
     struct Case {
         double densityFactor, scaleLength;
-    } const cases[] = {{1.17, 2.68}, {0.35, 1.00}};
+    } const cases[] = {{1.17, 2.68}, {1.17, 1.00}, {0.35, 1.00}, {0.35, 1.00}, {1.17, 2.68}};
     constexpr std::int64_t Unfilled = std::numeric_limits<std::int64_t>::min();
     auto table = std::make_unique<DiskThresholds>();
     for (const Case& c : cases) {

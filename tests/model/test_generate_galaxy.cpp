@@ -1,14 +1,17 @@
+#include "model/DiskThresholds.h"
 #include "model/GalaxyRules.h"
 #include "model/GenerateGalaxy.h"
-#include "model/GenerateGalaxyCellByCell.h"
 #include "platform/InvalidFloatOperation.h"
 #include "platform/Random.h"
+#include "platform/VectorUnit.h"
+#include "reference/GenerateGalaxyCellByCell.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -70,23 +73,25 @@ TEST(GenerateGalaxy, MatchesTheCellByCellGenerationBitForBit) {
         {1, 1.17, 2.68}, {2, 1.80, 9.00},   {3, 0.35, 1.00},
         {4, 0.01, 9.00}, {5, 1000.0, 9.00}, // every allowed cell certain: the lists fill up
     };
-    for (const Case& c : cases) {
-        const std::string what = "seed " + std::to_string(c.seed) + ", factor " +
-                                 std::to_string(c.densityFactor) + ", length " +
-                                 std::to_string(c.scaleLength);
-        auto fast = stateWith(c.densityFactor, c.scaleLength);
-        auto plain = stateWith(c.densityFactor, c.scaleLength);
-        Random fastRandom(c.seed), plainRandom(c.seed);
-        RandomDraws plainDraws(plainRandom);
-        // Twice on the same state: the second galaxy must replace every cell of the first.
-        for (int run = 1; run <= 2; ++run) {
-            GenerateGalaxy(*fast, fastRandom);
-            generateGalaxyCellByCell(*plain, plainDraws);
-            expectSameGalaxy(*fast, *plain, what + ", run " + std::to_string(run));
-            EXPECT_EQ(fastRandom.position(), plainRandom.position()) << what;
+    for (const VectorUnit unit : availableVectorUnits())
+        for (const Case& c : cases) {
+            const ForcedVectorUnit forced(unit);
+            const std::string what = std::string(vectorUnitName(unit)) + ", seed " + std::to_string(c.seed) +
+                                     ", factor " + std::to_string(c.densityFactor) + ", length " +
+                                     std::to_string(c.scaleLength);
+            auto fast = stateWith(c.densityFactor, c.scaleLength);
+            auto plain = stateWith(c.densityFactor, c.scaleLength);
+            Random fastRandom(c.seed), plainRandom(c.seed);
+            RandomDraws plainDraws(plainRandom);
+            // Twice on the same state: the second galaxy must replace every cell of the first.
+            for (int run = 1; run <= 2; ++run) {
+                GenerateGalaxy(*fast, fastRandom);
+                generateGalaxyCellByCell(*plain, plainDraws);
+                expectSameGalaxy(*fast, *plain, what + ", run " + std::to_string(run));
+                EXPECT_EQ(fastRandom.position(), plainRandom.position()) << what;
+            }
+            EXPECT_EQ(fastRandom.real(), plainRandom.real()) << what;
         }
-        EXPECT_EQ(fastRandom.real(), plainRandom.real()) << what;
-    }
 }
 
 // Records which draw the generation asks for, in order, and passes it on to a real generator.
@@ -298,6 +303,79 @@ TEST(GenerateGalaxy, ListsStopAtCapacityAndTheGridKeepsOnlyListedStars) {
     EXPECT_EQ(allowedUpToLast, StarCapacity);
     EXPECT_EQ(state->Texts.Edit1, "320000");
     EXPECT_EQ(state->Texts.Edit6, "480.0");
+}
+
+// Hands the chosen cells a fixed real draw and every other cell 1.0; integer draws are 0.
+class DrawsAtCells : public GalaxyDrawSource {
+public:
+    explicit DrawsAtCells(std::map<int, double> drawAt) : drawAt_(std::move(drawAt)) {}
+    double real() override {
+        const auto found = drawAt_.find(cell_++);
+        return found == drawAt_.end() ? 1.0 : found->second;
+    }
+    int integer(int) override { return 0; }
+
+private:
+    std::map<int, double> drawAt_;
+    int cell_ = 0;
+};
+
+// The occupation probability p = exp(-r / (9 ScaleLength)) DensityFactor, with r the distance in grid
+// units (9 to the kiloparsec) of the cell (i, j, k) from the centre cell (270, 5, 270), the layer offset
+// j - 5 included. The test computes r from the cell indices itself, so a radius in the plane only or
+// another number of grid units per kiloparsec fails it. Both generations are read at each cell: the fast
+// one through the thresholds it generated with, the cell-by-cell one by a draw of exactly p (a hit) and
+// one of the next double above p (a miss).
+TEST(OccupationRule, EachCellsChanceFallsExponentiallyWithItsThreeDimensionalDistance) {
+    struct Cell {
+        const char* where;
+        int i, j, k;
+    } const cells[] = {
+        {"centre", 270, 5, 270},
+        {"on the x axis", 310, 5, 270},
+        {"on the z axis", 270, 5, 150},
+        {"diagonal", 300, 5, 310},
+        {"outer layer", 300, 3, 310},
+        {"outer layer, far out", 100, 7, 300},
+        {"diagonal in layer", 250, 6, 250},
+    };
+    struct Parameters {
+        double densityFactor, scaleLength;
+    } const parameterSets[] = {{0.90, 2.68}, {1.80, 9.00}, {1.17, 1.00}};
+    for (const Parameters& parameters : parameterSets) {
+        auto expectedChance = [&](const Cell& cell) {
+            const double dx = cell.i - 270, dy = cell.j - 5, dz = cell.k - 270;
+            const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+            return std::exp(-r / (9 * parameters.scaleLength)) * parameters.densityFactor;
+        };
+        auto fast = stateWith(parameters.densityFactor, parameters.scaleLength);
+        Random random(5);
+        GenerateGalaxy(*fast, random);
+        ASSERT_TRUE(fast->Thresholds);
+        std::map<int, double> exactly, justAbove;
+        for (const Cell& cell : cells) {
+            SCOPED_TRACE(testing::Message() << cell.where << ", factor " << parameters.densityFactor
+                                            << ", length " << parameters.scaleLength);
+            const double p = expectedChance(cell);
+            std::int64_t rows[3][GridCellsK];
+            fast->Thresholds->fillSlab(cell.i - 270, rows);
+            EXPECT_EQ(rows[std::abs(cell.j - 5)][cell.k - 1], occupationThreshold(p));
+            exactly[gridIndex(cell.i, cell.j, cell.k)] = p;
+            justAbove[gridIndex(cell.i, cell.j, cell.k)] = std::nextafter(p, 2.0);
+        }
+        auto hits = stateWith(parameters.densityFactor, parameters.scaleLength);
+        auto misses = stateWith(parameters.densityFactor, parameters.scaleLength);
+        DrawsAtCells hitDraws(exactly), missDraws(justAbove);
+        generateGalaxyCellByCell(*hits, hitDraws);
+        generateGalaxyCellByCell(*misses, missDraws);
+        for (const Cell& cell : cells) {
+            const int index = gridIndex(cell.i, cell.j, cell.k);
+            if (expectedChance(cell) >= 1.0)
+                continue; // a certain cell: every draw hits
+            EXPECT_EQ(hits->StarGrid[index], 1) << cell.where << ", factor " << parameters.densityFactor;
+            EXPECT_EQ(misses->StarGrid[index], 0) << cell.where << ", factor " << parameters.densityFactor;
+        }
+    }
 }
 
 TEST(OccupationThreshold, IsTheLargestDrawNumeratorThatStillHits) {

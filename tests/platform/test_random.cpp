@@ -1,4 +1,5 @@
 #include "platform/Random.h"
+#include "platform/VectorUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -103,28 +104,35 @@ TEST(Random, SkipPeekAndBatchesKeepEveryDrawInItsPlace) {
     EXPECT_EQ(skipped.position(), 1000u);
     EXPECT_EQ(skipped.real(), stepped.real());
 
-    // Peeking ahead sees the draws without consuming them.
-    std::vector<std::uint64_t> block(700);
+    // Peeking ahead sees the draws without consuming them, with each vector unit's block code.
     peeking.skip(3);
-    peeking.peekBlock(10, block.size(), block.data());
-    EXPECT_EQ(peeking.position(), 3u);
-    Random walker(77);
-    walker.skip(13);
-    for (std::size_t n = 0; n < block.size(); ++n) {
-        EXPECT_EQ(block[n], peeking.peek(10 + n)) << n;
-        ASSERT_EQ(static_cast<double>(Random::realNumerator(block[n])) * 0x1p-53, walker.real()) << n;
+    for (const VectorUnit unit : availableVectorUnits()) {
+        SCOPED_TRACE(vectorUnitName(unit));
+        const ForcedVectorUnit forced(unit);
+        std::vector<std::uint64_t> block(700);
+        peeking.peekBlock(10, block.size(), block.data());
+        EXPECT_EQ(peeking.position(), 3u);
+        Random walker(77);
+        walker.skip(13);
+        for (std::size_t n = 0; n < block.size(); ++n) {
+            EXPECT_EQ(block[n], peeking.peek(10 + n)) << n;
+            ASSERT_EQ(static_cast<double>(Random::realNumerator(block[n])) * 0x1p-53, walker.real()) << n;
+        }
     }
 }
 
 TEST(Random, IntegerBatchesEqualSingleDraws) {
-    for (int bound : {3, 10, 1 << 30}) {
-        Random single(11), batched(11);
-        std::vector<std::int32_t> values(1500); // spans several internal blocks
-        batched.integers(bound, values.data(), values.size());
-        for (std::size_t n = 0; n < values.size(); ++n)
-            ASSERT_EQ(values[n], single.integer(bound)) << "bound " << bound << " draw " << n;
-        EXPECT_EQ(batched.position(), single.position());
-    }
+    for (const VectorUnit unit : availableVectorUnits())
+        for (int bound : {3, 10, 1 << 30}) {
+            SCOPED_TRACE(vectorUnitName(unit));
+            const ForcedVectorUnit forced(unit);
+            Random single(11), batched(11);
+            std::vector<std::int32_t> values(1500); // spans several internal blocks
+            batched.integers(bound, values.data(), values.size());
+            for (std::size_t n = 0; n < values.size(); ++n)
+                ASSERT_EQ(values[n], single.integer(bound)) << "bound " << bound << " draw " << n;
+            EXPECT_EQ(batched.position(), single.position());
+        }
 }
 
 } // namespace

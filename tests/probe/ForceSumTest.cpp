@@ -1,11 +1,12 @@
 #include "ProbeTestSupport.h"
 
+#include "platform/VectorUnit.h"
 #include "probe/ForceSum.h"
-#include "probe/ForceTerms.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,27 +17,25 @@ double probeMetres(int gridUnits) {
     return gridUnits * units::GridUnitMeters;
 }
 
+// Each case runs the fast sum with one vector unit in force.
 class ForceSumByVectorUnit : public testing::TestWithParam<VectorUnit> {
 protected:
     void SetUp() override {
         if (!vectorUnitAvailable(GetParam()))
             GTEST_SKIP() << "this processor lacks the vector unit";
+        forced_.emplace(GetParam());
     }
+    void TearDown() override { forced_.reset(); }
     PlaneForce sum(std::span<const GridPoint> stars, double probeX, double probeY) const {
-        return sumStarForcesWith(GetParam(), stars, probeX, probeY);
+        return sumStarForces(stars, probeX, probeY);
     }
+
+private:
+    std::optional<ForcedVectorUnit> forced_;
 };
 
 std::string unitName(const testing::TestParamInfo<VectorUnit>& info) {
-    switch (info.param) {
-    case VectorUnit::Scalar:
-        return "Scalar";
-    case VectorUnit::Avx2:
-        return "Avx2";
-    case VectorUnit::Avx512:
-        return "Avx512";
-    }
-    return "Unknown";
+    return vectorUnitName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllUnits, ForceSumByVectorUnit,

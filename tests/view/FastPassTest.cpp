@@ -1,9 +1,9 @@
 #include "ViewTestSupport.h"
 
+#include "platform/VectorUnit.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
-#include "view/SceneReference.h"
-#include "view/VectorTargets.h"
+#include "reference/SceneReference.h"
 #include "view/ViewAngles.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +37,6 @@ void fillTieProneStars(ModelState& state) {
     add(-3, 2000000, 3);
     state.StarCount = n;
 }
-
-// Every vector variant this processor runs, widest back in force at the end.
-struct VectorTargetsInTurn {
-    std::vector<VectorTarget> list;
-    VectorTargetsInTurn() {
-        for (const VectorTarget target : {VectorTarget::Avx512, VectorTarget::Avx2, VectorTarget::Baseline})
-            if (target >= widestVectorTarget())
-                list.push_back(target);
-    }
-    ~VectorTargetsInTurn() { narrowVectorTarget(VectorTarget::Avx512); }
-};
 
 std::vector<std::pair<int, int>> anglesToCompare() {
     std::vector<std::pair<int, int>> angles;
@@ -87,19 +76,18 @@ TEST(RotateStars, FastPassGivesExactlyThePointByPointRotationAtEveryAngle) {
     ModelState& state = sharedModelState();
     fillTieProneStars(state);
     std::vector<GridPoint> expected(state.StarCount);
-    const VectorTargetsInTurn targets;
     for (const auto& [tilt, turn] : anglesToCompare()) {
         setViewAngles(state, tilt, turn);
         rotateStarsPointByPoint(state, state.TiltAngle, state.TurnAngle);
         std::copy_n(state.RotatedStars.begin(), state.StarCount, expected.begin());
-        for (const VectorTarget target : targets.list) {
-            narrowVectorTarget(target);
+        for (const VectorUnit unit : availableVectorUnits()) {
+            const ForcedVectorUnit forced(unit);
             RotateStars(state, state.TiltAngle, state.TurnAngle);
             const auto rotated = state.RotatedStars.begin();
             const auto [differs, _] = std::mismatch(rotated, rotated + state.StarCount, expected.begin());
             if (differs != rotated + state.StarCount) {
                 const GridPoint& star = state.ViewStars[differs - rotated];
-                FAIL() << "vector variant " << int(target) << ", tilt " << tilt << ", turn " << turn
+                FAIL() << "vector unit " << vectorUnitName(unit) << ", tilt " << tilt << ", turn " << turn
                        << ", star (" << star.x << ", " << star.y << ", " << star.z << "): fast ("
                        << differs->x << ", " << differs->y << ", " << differs->z << ")";
             }
@@ -113,14 +101,14 @@ TEST(ComposeScene, FastSceneIsPixelIdenticalToThePointByPointScene) {
     state.CubeVisible = true;
     const std::pair<int, int> angles[] = {{20, 18}, {0, 0},     {45, 30},    {-135, -150},
                                           {90, 0},  {-37, 111}, {180, -180}, {45, -60}};
-    const VectorTargetsInTurn targets;
-    for (const VectorTarget target : targets.list) {
-        narrowVectorTarget(target);
+    for (const VectorUnit unit : availableVectorUnits()) {
+        const ForcedVectorUnit forced(unit);
         for (const auto fill : {&buildHandMadeGalaxy, &fillTieProneStars}) {
             fill(state);
             for (const auto& [tilt, turn] : angles) {
-                SCOPED_TRACE(testing::Message() << "vector variant " << int(target) << ", " << state.StarCount
-                                                << " stars, tilt " << tilt << ", turn " << turn);
+                SCOPED_TRACE(testing::Message()
+                             << "vector unit " << vectorUnitName(unit) << ", " << state.StarCount
+                             << " stars, tilt " << tilt << ", turn " << turn);
                 Canvas fast(600, 601), reference(600, 601);
                 composeScenePointByPoint(state, reference, tilt, turn);
                 const std::vector<GridPoint> rotated(state.RotatedStars.begin(),

@@ -1,4 +1,4 @@
-#include "model/GenerateGalaxyCellByCell.h"
+#include "reference/GenerateGalaxyCellByCell.h"
 
 #include "model/GalaxyRules.h"
 #include "platform/PixelRounding.h"

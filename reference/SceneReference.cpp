@@ -1,4 +1,4 @@
-#include "view/SceneReference.h"
+#include "reference/SceneReference.h"
 
 #include "view/Projection.h"
 #include "view/Rotation.h"
