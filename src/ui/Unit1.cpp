@@ -16,6 +16,7 @@
 #include "probe/ProbePress.h"
 #include "probe/RecordMeasurement.h"
 #include "ui/CanvasView.h"
+#include "ui/ClockSeed.h"
 #include "ui/InfoPicture.h"
 #include "ui/Pictures.h"
 #include "view/DiskViewPaint.h"
@@ -46,7 +47,8 @@ char localeDecimalSeparator() {
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(std::optional<std::uint64_t> seed, QWidget* parent)
+    : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
     state_.DecimalSeparator = localeDecimalSeparator();
     buildControls();
     drawPictures();
@@ -206,7 +208,7 @@ void TForm1::FormCreate() {
         setUpTableHeader(table_);
         state_.View3D = true;
         state_.CubeVisible = true;
-        random_.seedFromClock();
+        random_.seed(startSeed_);
         Button1->click();
         Button5->click();
     });

@@ -8,8 +8,10 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -36,7 +38,8 @@ public:
     // Puts an image on the system clipboard; false if the clipboard would not take it.
     using ClipboardSink = std::function<bool(const QImage&)>;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
+    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
@@ -46,6 +49,8 @@ public:
     Surfaces& surfaces() { return surfaces_; }
     const MeasurementTable& table() const { return table_; }
     Random& random() { return random_; }
+    // The seed the random generator started from.
+    std::uint64_t startSeed() const { return startSeed_; }
 
     // Controls, named as in the window's design.
     QWidget* Shape1 = nullptr;
@@ -151,6 +156,7 @@ private:
     Surfaces surfaces_;
     MeasurementTable table_;
     Random random_;
+    std::uint64_t startSeed_ = 0;
     Canvas image1Picture_{968, 670};
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;

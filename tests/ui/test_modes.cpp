@@ -1,5 +1,7 @@
 // The window as a whole on the offscreen platform: start-up, the two modes with their overlays,
 // and the handlers that tie the subsystems together.
+#include "model/GenerateGalaxy.h"
+#include "model/ParameterRules.h"
 #include "ui/CanvasView.h"
 #include "ui/Unit1.h"
 
@@ -12,7 +14,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,8 +25,8 @@ struct Messages {
     QStringList notices;
 };
 
-std::unique_ptr<TForm1> makeForm(Messages& messages) {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<TForm1> makeForm(Messages& messages, std::optional<std::uint64_t> seed = std::nullopt) {
+    auto form = std::make_unique<TForm1>(seed);
     form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
         (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
     });
@@ -53,6 +57,7 @@ class ModesTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpState();
+    void seedHandedInBuildsThatGalaxy();
     void visibilityTable_data();
     void visibilityTable();
     void regenerateInProbeModeKeepsNumbering();
@@ -90,6 +95,38 @@ void ModesTest::startUpState() {
     QCOMPARE(view.pixel(599, 0), Colors::CubeGrey);
     QCOMPARE(view.pixel(0, 600), Colors::CubeGrey);
     QVERIFY(countColor(view, Colors::Yellow) > 1000);
+    QVERIFY(messages.errors.isEmpty());
+}
+
+// A seed handed in gives the galaxy the core builds from that seed at the start values, in every window,
+// and regenerating goes on along the same sequence.
+void ModesTest::seedHandedInBuildsThatGalaxy() {
+    constexpr std::uint64_t seed = 20260415;
+    ModelState expected;
+    applyDensityRule(expected, 117);
+    applyScaleLengthRule(expected, 268);
+    Random random(seed);
+    GenerateGalaxy(expected, random);
+
+    Messages messages;
+    auto first = makeForm(messages, seed);
+    auto second = makeForm(messages, seed);
+    auto other = makeForm(messages, seed + 1);
+    QCOMPARE(first->startSeed(), seed);
+    for (TForm1* form : {first.get(), second.get()}) {
+        QCOMPARE(form->state().StarCount, expected.StarCount);
+        QCOMPARE(form->Edit1->text(), QString::number(expected.StarCount));
+        QVERIFY(std::equal(expected.Stars.begin(), expected.Stars.begin() + expected.StarCount,
+                           form->state().Stars.begin()));
+        QCOMPARE(form->Edit6->text(), first->Edit6->text());
+    }
+    QVERIFY(!std::equal(expected.Stars.begin(), expected.Stars.begin() + 100, other->state().Stars.begin()));
+
+    GenerateGalaxy(expected, random);
+    first->Button1->click();
+    QCOMPARE(first->state().StarCount, expected.StarCount);
+    QVERIFY(std::equal(expected.Stars.begin(), expected.Stars.begin() + expected.StarCount,
+                       first->state().Stars.begin()));
     QVERIFY(messages.errors.isEmpty());
 }
 
