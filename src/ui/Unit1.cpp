@@ -18,6 +18,7 @@
 #include "ui/CanvasView.h"
 #include "ui/ClockSeed.h"
 #include "ui/InfoPicture.h"
+#include "ui/InternalError.h"
 #include "ui/Pictures.h"
 #include "view/DiskViewPaint.h"
 #include "view/FaceOnMap.h"
@@ -112,8 +113,15 @@ void TForm1::guarded(const std::function<void()>& body) {
             body();
         } catch (const MeasurementStoreFull& refusal) {
             showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
-        } catch (const std::exception& error) {
+        } catch (const InvalidFloatOperation& error) {
             showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
+        } catch (const std::exception& error) {
+            // Anything else is a fault of the program, not of the user's input.
+            reportInternalError(&error);
+            showMessage(MessageKind::Error, internalErrorMessage(&error));
+        } catch (...) {
+            reportInternalError(nullptr);
+            showMessage(MessageKind::Error, internalErrorMessage(nullptr));
         }
     }
     if (handlerDepth_ == 0)

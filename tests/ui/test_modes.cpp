@@ -12,9 +12,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -66,6 +70,8 @@ private slots:
     void cubeCheckBoxInProbeModeChangesNothing();
     void activationRestoresDensityOnlyOnce();
     void centrePressShowsErrorAndRecordsNothing();
+    void errorsAtTheBoundary_data();
+    void errorsAtTheBoundary();
     void negativeFitDensityShowsErrorAndRecovers();
     void fullStoreRefusesPressWithNotice();
     void clipboardGetsTheDiagram();
@@ -258,6 +264,55 @@ void ModesTest::centrePressShowsErrorAndRecordsNothing() {
     press(*form, 390, 300);
     QCOMPARE(form->state().MeasureCount, 1);
     QCOMPARE(form->StringGrid1->item(0, 0)->text(), QString("1"));
+    QCOMPARE(messages.errors.size(), 1);
+}
+
+// A defined failure shows its own text and stays off standard error; a broken invariant shows the German
+// internal-error text with the library's message and leaves its type and text on standard error.
+void ModesTest::errorsAtTheBoundary_data() {
+    QTest::addColumn<int>("measureCount");
+    QTest::addColumn<int>("X");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("onStandardError");
+    QTest::newRow("centre press") << 0 << 300 << "Ungültige Gleitkommaoperation." << QStringList{};
+    QTest::newRow("negative count") << -1 << 390 << "Interner Fehler: negative count of measurements"
+                                    << QStringList{"internal error", "std::logic_error",
+                                                   "negative count of measurements"};
+}
+
+void ModesTest::errorsAtTheBoundary() {
+    QFETCH(int, measureCount);
+    QFETCH(int, X);
+    QFETCH(QString, message);
+    QFETCH(QStringList, onStandardError);
+    Messages messages;
+    auto form = makeForm(messages);
+    form->Button4->click();
+    form->state().MeasureCount = measureCount;
+
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    press(*form, X, 300);
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    captured.seek(0);
+    const QString written = QString::fromUtf8(captured.readAll());
+
+    QCOMPARE(messages.errors, QStringList{message});
+    QCOMPARE(form->state().MeasureCount, measureCount); // nothing recorded
+    QVERIFY(form->Memo1->isHidden());                   // the steps before the failure stay
+    if (onStandardError.isEmpty())
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+    for (const QString& part : onStandardError)
+        QVERIFY2(written.contains(part), qPrintable(written));
+    // The window goes on working after either.
+    form->state().MeasureCount = 0;
+    press(*form, 420, 300);
+    QCOMPARE(form->state().MeasureCount, 1);
     QCOMPARE(messages.errors.size(), 1);
 }
 
