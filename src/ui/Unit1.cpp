@@ -20,6 +20,7 @@
 #include "ui/InfoPicture.h"
 #include "ui/InternalError.h"
 #include "ui/Pictures.h"
+#include "ui/SeedDisplay.h"
 #include "view/DiskViewPaint.h"
 #include "view/FaceOnMap.h"
 #include "view/RenderScene.h"
@@ -48,10 +49,11 @@ char localeDecimalSeparator() {
 }
 } // namespace
 
-TForm1::TForm1(std::optional<std::uint64_t> seed, QWidget* parent)
-    : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
+TForm1::TForm1(std::optional<std::uint64_t> seed, InterfaceLanguage language, QWidget* parent)
+    : QWidget(parent), startSeed_(seed ? *seed : clockSeed()), language_(language) {
     state_.DecimalSeparator = localeDecimalSeparator();
     buildControls();
+    seedText = showStartSeed(Panel2, Button1, startSeed_);
     drawPictures();
     wireEvents();
     FormCreate();
