@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSettings>
 
 #include <cstdio>
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName("galaxy-rotation");
     QCoreApplication::setApplicationName("galaxy-rotation");
     QApplication app(argc, argv);
+    // The installed desktop file and icon, so desktops group the window under the program's entry.
+    QGuiApplication::setDesktopFileName("galaxy-rotation");
+    QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation"));
     QSettings settings;
     const InterfaceLanguage language = settleLanguage(command.language, settings);
     TForm1 form(command.seed, language);
