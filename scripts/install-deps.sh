@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool xclip x11-apps
+    desktop-file-utils dpkg-dev
 )
 if [[ "${1:-}" == "--runtime-only" ]]; then
     packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev fonts-liberation fonts-dejavu-core)

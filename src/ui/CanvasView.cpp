@@ -1,10 +1,13 @@
 #include "ui/CanvasView.h"
 
 #include "platform/Canvas.h"
+#include "ui/PixelExactDrawing.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -14,7 +17,7 @@ void CanvasView::paintEvent(QPaintEvent*) {
     const QImage image(reinterpret_cast<const uchar*>(canvas_.bits()), canvas_.width(), canvas_.height(),
                        canvas_.width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    drawPixelExact(painter, image);
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
@@ -22,6 +25,9 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
-    onPress_(event->button(), event->modifiers(), at.x(), at.y());
+    // On a scaled screen the pointer lies inside a logical pixel: that pixel is the one pressed.
+    // Rounding would move every press in the right or lower half of a pixel to its neighbour.
+    const QPointF at = event->position();
+    onPress_(event->button(), event->modifiers(), static_cast<int>(std::floor(at.x())),
+             static_cast<int>(std::floor(at.y())));
 }

@@ -16,8 +16,11 @@
 #include "probe/ProbePress.h"
 #include "probe/RecordMeasurement.h"
 #include "ui/CanvasView.h"
+#include "ui/ClockSeed.h"
 #include "ui/InfoPicture.h"
+#include "ui/InternalError.h"
 #include "ui/Pictures.h"
+#include "ui/SeedDisplay.h"
 #include "view/DiskViewPaint.h"
 #include "view/FaceOnMap.h"
 #include "view/RenderScene.h"
@@ -46,9 +49,11 @@ char localeDecimalSeparator() {
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(std::optional<std::uint64_t> seed, InterfaceLanguage language, QWidget* parent)
+    : QWidget(parent), startSeed_(seed ? *seed : clockSeed()), language_(language) {
     state_.DecimalSeparator = localeDecimalSeparator();
     buildControls();
+    seedText = showStartSeed(Panel2, Button1, startSeed_);
     drawPictures();
     wireEvents();
     FormCreate();
@@ -110,8 +115,15 @@ void TForm1::guarded(const std::function<void()>& body) {
             body();
         } catch (const MeasurementStoreFull& refusal) {
             showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
-        } catch (const std::exception& error) {
+        } catch (const InvalidFloatOperation& error) {
             showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
+        } catch (const std::exception& error) {
+            // Anything else is a fault of the program, not of the user's input.
+            reportInternalError(&error);
+            showMessage(MessageKind::Error, internalErrorMessage(&error));
+        } catch (...) {
+            reportInternalError(nullptr);
+            showMessage(MessageKind::Error, internalErrorMessage(nullptr));
         }
     }
     if (handlerDepth_ == 0)
@@ -206,7 +218,7 @@ void TForm1::FormCreate() {
         setUpTableHeader(table_);
         state_.View3D = true;
         state_.CubeVisible = true;
-        random_.seedFromClock();
+        random_.seed(startSeed_);
         Button1->click();
         Button5->click();
     });

@@ -4,12 +4,15 @@
 #include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/MeasurementTable.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -36,7 +39,10 @@ public:
     // Puts an image on the system clipboard; false if the clipboard would not take it.
     using ClipboardSink = std::function<bool(const QImage&)>;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
+    // The language is the one the command line or the settings chose for this start.
+    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt,
+                    InterfaceLanguage language = InterfaceLanguage::German, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
@@ -46,6 +52,9 @@ public:
     Surfaces& surfaces() { return surfaces_; }
     const MeasurementTable& table() const { return table_; }
     Random& random() { return random_; }
+    // The seed the random generator started from.
+    std::uint64_t startSeed() const { return startSeed_; }
+    InterfaceLanguage interfaceLanguage() const { return language_; }
 
     // Controls, named as in the window's design.
     QWidget* Shape1 = nullptr;
@@ -108,6 +117,8 @@ public:
     QFrame* Panel2 = nullptr;
     CanvasView* Image1 = nullptr;
     QPushButton* Button9 = nullptr;
+    // Beyond the design: the seed in use, readable on the info panel.
+    QLabel* seedText = nullptr;
 
 public slots:
     void FormCreate();
@@ -151,6 +162,8 @@ private:
     Surfaces surfaces_;
     MeasurementTable table_;
     Random random_;
+    std::uint64_t startSeed_ = 0;
+    InterfaceLanguage language_ = InterfaceLanguage::German;
     Canvas image1Picture_{968, 670};
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;

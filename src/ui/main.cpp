@@ -1,10 +1,44 @@
+#include "ui/CommandLine.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSettings>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // Read before the window system is reached, so --help and --version work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString programName = QFileInfo(arguments.value(0, "galaxy_rotation")).fileName();
+    const CommandLine command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(qPrintable(usageText(programName)), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(qPrintable(versionText()), stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(command.error));
+        return CommandLineUsageError;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    QCoreApplication::setOrganizationName("galaxy-rotation");
+    QCoreApplication::setApplicationName("galaxy-rotation");
     QApplication app(argc, argv);
-    TForm1 form;
+    // The installed desktop file and icon, so desktops group the window under the program's entry.
+    QGuiApplication::setDesktopFileName("galaxy-rotation");
+    QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation"));
+    QSettings settings;
+    const InterfaceLanguage language = settleLanguage(command.language, settings);
+    TForm1 form(command.seed, language);
     form.showMaximized();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 // The window as a whole on the offscreen platform: start-up, the two modes with their overlays,
 // and the handlers that tie the subsystems together.
+#include "model/GenerateGalaxy.h"
+#include "model/ParameterRules.h"
 #include "ui/CanvasView.h"
 #include "ui/Unit1.h"
 
@@ -10,9 +12,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,8 +29,8 @@ struct Messages {
     QStringList notices;
 };
 
-std::unique_ptr<TForm1> makeForm(Messages& messages) {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<TForm1> makeForm(Messages& messages, std::optional<std::uint64_t> seed = std::nullopt) {
+    auto form = std::make_unique<TForm1>(seed);
     form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
         (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
     });
@@ -53,6 +61,7 @@ class ModesTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpState();
+    void seedHandedInBuildsThatGalaxy();
     void visibilityTable_data();
     void visibilityTable();
     void regenerateInProbeModeKeepsNumbering();
@@ -61,6 +70,8 @@ private slots:
     void cubeCheckBoxInProbeModeChangesNothing();
     void activationRestoresDensityOnlyOnce();
     void centrePressShowsErrorAndRecordsNothing();
+    void errorsAtTheBoundary_data();
+    void errorsAtTheBoundary();
     void negativeFitDensityShowsErrorAndRecovers();
     void fullStoreRefusesPressWithNotice();
     void clipboardGetsTheDiagram();
@@ -90,6 +101,38 @@ void ModesTest::startUpState() {
     QCOMPARE(view.pixel(599, 0), Colors::CubeGrey);
     QCOMPARE(view.pixel(0, 600), Colors::CubeGrey);
     QVERIFY(countColor(view, Colors::Yellow) > 1000);
+    QVERIFY(messages.errors.isEmpty());
+}
+
+// A seed handed in gives the galaxy the core builds from that seed at the start values, in every window,
+// and regenerating goes on along the same sequence.
+void ModesTest::seedHandedInBuildsThatGalaxy() {
+    constexpr std::uint64_t seed = 20260415;
+    ModelState expected;
+    applyDensityRule(expected, 117);
+    applyScaleLengthRule(expected, 268);
+    Random random(seed);
+    GenerateGalaxy(expected, random);
+
+    Messages messages;
+    auto first = makeForm(messages, seed);
+    auto second = makeForm(messages, seed);
+    auto other = makeForm(messages, seed + 1);
+    QCOMPARE(first->startSeed(), seed);
+    for (TForm1* form : {first.get(), second.get()}) {
+        QCOMPARE(form->state().StarCount, expected.StarCount);
+        QCOMPARE(form->Edit1->text(), QString::number(expected.StarCount));
+        QVERIFY(std::equal(expected.Stars.begin(), expected.Stars.begin() + expected.StarCount,
+                           form->state().Stars.begin()));
+        QCOMPARE(form->Edit6->text(), first->Edit6->text());
+    }
+    QVERIFY(!std::equal(expected.Stars.begin(), expected.Stars.begin() + 100, other->state().Stars.begin()));
+
+    GenerateGalaxy(expected, random);
+    first->Button1->click();
+    QCOMPARE(first->state().StarCount, expected.StarCount);
+    QVERIFY(std::equal(expected.Stars.begin(), expected.Stars.begin() + expected.StarCount,
+                       first->state().Stars.begin()));
     QVERIFY(messages.errors.isEmpty());
 }
 
@@ -221,6 +264,55 @@ void ModesTest::centrePressShowsErrorAndRecordsNothing() {
     press(*form, 390, 300);
     QCOMPARE(form->state().MeasureCount, 1);
     QCOMPARE(form->StringGrid1->item(0, 0)->text(), QString("1"));
+    QCOMPARE(messages.errors.size(), 1);
+}
+
+// A defined failure shows its own text and stays off standard error; a broken invariant shows the German
+// internal-error text with the library's message and leaves its type and text on standard error.
+void ModesTest::errorsAtTheBoundary_data() {
+    QTest::addColumn<int>("measureCount");
+    QTest::addColumn<int>("X");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("onStandardError");
+    QTest::newRow("centre press") << 0 << 300 << "Ungültige Gleitkommaoperation." << QStringList{};
+    QTest::newRow("negative count") << -1 << 390 << "Interner Fehler: negative count of measurements"
+                                    << QStringList{"internal error", "std::logic_error",
+                                                   "negative count of measurements"};
+}
+
+void ModesTest::errorsAtTheBoundary() {
+    QFETCH(int, measureCount);
+    QFETCH(int, X);
+    QFETCH(QString, message);
+    QFETCH(QStringList, onStandardError);
+    Messages messages;
+    auto form = makeForm(messages);
+    form->Button4->click();
+    form->state().MeasureCount = measureCount;
+
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    press(*form, X, 300);
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    captured.seek(0);
+    const QString written = QString::fromUtf8(captured.readAll());
+
+    QCOMPARE(messages.errors, QStringList{message});
+    QCOMPARE(form->state().MeasureCount, measureCount); // nothing recorded
+    QVERIFY(form->Memo1->isHidden());                   // the steps before the failure stay
+    if (onStandardError.isEmpty())
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+    for (const QString& part : onStandardError)
+        QVERIFY2(written.contains(part), qPrintable(written));
+    // The window goes on working after either.
+    form->state().MeasureCount = 0;
+    press(*form, 420, 300);
+    QCOMPARE(form->state().MeasureCount, 1);
     QCOMPARE(messages.errors.size(), 1);
 }
 

@@ -962,7 +962,8 @@ void Monkey::printSummary(int steps) const {
 // --- the window under test -----------------------------------------------------------------------------
 
 std::unique_ptr<TForm1> openWindow(std::uint64_t seed) {
-    auto form = std::make_unique<TForm1>();
+    // The galaxy from the monkey's seed instead of the clock, so the whole run repeats.
+    auto form = std::make_unique<TForm1>(seed);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
@@ -970,9 +971,6 @@ std::unique_ptr<TForm1> openWindow(std::uint64_t seed) {
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;
-    // The galaxy from the monkey's seed instead of the clock, so the whole run repeats.
-    form->random().seed(seed);
-    form->Button1Click();
     return form;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/InterfaceLanguage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// What the command line asks for. Options with two dashes are the program's own; Qt's own options
+// (-platform, -style, ...) pass through untouched, because QApplication reads them itself.
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+
+    Action action = Action::Run;
+    std::optional<std::uint64_t> seed;
+    std::optional<InterfaceLanguage> language;
+    QString error; // one line, for Refuse
+};
+
+// Exit status of a refused command line, as command-line programs use it for a usage error.
+constexpr int CommandLineUsageError = 2;
+
+// arguments[0] is the program's name, as in argv.
+CommandLine parseCommandLine(const QStringList& arguments);
+QString usageText(const QString& programName);
+QString versionText();

@@ -1,0 +1,29 @@
+#include "ui/SeedDisplay.h"
+
+#include "ui/WidgetLook.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+QString startSeedText(std::uint64_t seed) {
+    return QCoreApplication::translate("SeedDisplay", "Startwert des Zufallsgenerators: %1")
+        .arg(QString::number(seed));
+}
+
+QLabel* showStartSeed(QWidget* infoPanel, QPushButton* regenerateButton, std::uint64_t seed) {
+    regenerateButton->setToolTip(
+        startSeedText(seed) + '\n' +
+        QCoreApplication::translate("SeedDisplay",
+                                    "Mit --seed %1 gestartet, baut das Programm dieselben Galaxien.")
+            .arg(QString::number(seed)));
+    // The strip between the picture's bottom (row 674) and the panel's bevel, left of the close button.
+    auto* line = new QLabel(startSeedText(seed), infoPanel);
+    line->setObjectName("seedText");
+    line->setGeometry(13, 680, 380, 20);
+    line->setFont(windowFont(11, false));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setColors(line, QColor(98, 98, 98), QColor(230, 230, 230));
+    return line;
+}

@@ -1,0 +1,123 @@
+// The command line as a function, the remembered language, and the seed where a teacher can read it.
+#include "ui/CanvasView.h"
+#include "ui/CommandLine.h"
+#include "ui/InterfaceLanguage.h"
+#include "ui/Unit1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+constexpr int NoLanguage = -1;
+}
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void languageIsRemembered();
+    void seedIsShownOnTheInfoPanelAndTheButton();
+};
+
+void CommandLineTest::parse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("seed"); // empty: none
+    QTest::addColumn<int>("language"); // NoLanguage or an InterfaceLanguage
+    QTest::addColumn<QString>("errorMentions");
+    using A = CommandLine::Action;
+    const int de = int(InterfaceLanguage::German);
+    const int en = int(InterfaceLanguage::English);
+    QTest::newRow("nothing") << QStringList{} << A::Run << "" << NoLanguage << "";
+    QTest::newRow("seed") << QStringList{"--seed", "42"} << A::Run << "42" << NoLanguage << "";
+    QTest::newRow("seed=") << QStringList{"--seed=0"} << A::Run << "0" << NoLanguage << "";
+    QTest::newRow("largest seed") << QStringList{"--seed", "18446744073709551615"} << A::Run
+                                  << "18446744073709551615" << NoLanguage << "";
+    QTest::newRow("seed and lang") << QStringList{"--lang", "en", "--seed", "7"} << A::Run << "7" << en << "";
+    QTest::newRow("lang de") << QStringList{"--lang=de"} << A::Run << "" << de << "";
+    QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "-reverse", "--seed", "3"}
+                                           << A::Run << "3" << NoLanguage << "";
+    QTest::newRow("help") << QStringList{"--seed", "5", "--help"} << A::ShowHelp << "" << NoLanguage << "";
+    QTest::newRow("-h") << QStringList{"-h"} << A::ShowHelp << "" << NoLanguage << "";
+    QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << "" << NoLanguage << "";
+    QTest::newRow("seed abc") << QStringList{"--seed", "abc"} << A::Refuse << "" << NoLanguage << "abc";
+    QTest::newRow("seed -1") << QStringList{"--seed", "-1"} << A::Refuse << "" << NoLanguage << "-1";
+    QTest::newRow("seed +1") << QStringList{"--seed", "+1"} << A::Refuse << "" << NoLanguage << "+1";
+    QTest::newRow("seed 2^64") << QStringList{"--seed", "18446744073709551616"} << A::Refuse << ""
+                               << NoLanguage << "18446744073709551616";
+    QTest::newRow("seed 1e3") << QStringList{"--seed", "1e3"} << A::Refuse << "" << NoLanguage << "1e3";
+    QTest::newRow("seed empty") << QStringList{"--seed="} << A::Refuse << "" << NoLanguage << "--seed";
+    QTest::newRow("seed without value") << QStringList{"--seed"} << A::Refuse << "" << NoLanguage << "--seed";
+    QTest::newRow("lang xx") << QStringList{"--lang", "xx"} << A::Refuse << "" << NoLanguage << "xx";
+    QTest::newRow("lang without value") << QStringList{"--lang"} << A::Refuse << "" << NoLanguage << "--lang";
+    QTest::newRow("unknown option") << QStringList{"--colour"} << A::Refuse << "" << NoLanguage << "--colour";
+    QTest::newRow("stray word") << QStringList{"42"} << A::Refuse << "" << NoLanguage << "42";
+}
+
+void CommandLineTest::parse() {
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, seed);
+    QFETCH(int, language);
+    QFETCH(QString, errorMentions);
+    arguments.prepend("galaxy_rotation");
+    const CommandLine command = parseCommandLine(arguments);
+    QCOMPARE(command.action, action);
+    if (action == CommandLine::Action::Run) {
+        QCOMPARE(command.seed.has_value(), !seed.isEmpty());
+        if (command.seed)
+            QCOMPARE(QString::number(*command.seed), seed);
+        QCOMPARE(command.language ? int(*command.language) : NoLanguage, language);
+    }
+    if (action == CommandLine::Action::Refuse) {
+        QVERIFY2(command.error.contains(errorMentions), qPrintable(command.error));
+        QVERIFY(!command.error.contains('\n'));
+    } else {
+        QVERIFY(command.error.isEmpty());
+    }
+}
+
+void CommandLineTest::languageIsRemembered() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("settings.ini");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::German); // nothing stored yet
+        QCOMPARE(settleLanguage(InterfaceLanguage::English, settings), InterfaceLanguage::English);
+    }
+    {
+        QSettings settings(file, QSettings::IniFormat); // the next start
+        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::English);
+        QCOMPARE(settleLanguage(InterfaceLanguage::German, settings), InterfaceLanguage::German);
+        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::German);
+        settings.setValue("interface/language", "fr"); // edited by hand
+        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::German);
+    }
+}
+
+void CommandLineTest::seedIsShownOnTheInfoPanelAndTheButton() {
+    TForm1 form(18446744073709551615ULL, InterfaceLanguage::English);
+    form.setMessageSink([](TForm1::MessageKind, const QString&) {});
+    QCOMPARE(form.interfaceLanguage(), InterfaceLanguage::English);
+    const QString expected = "Startwert des Zufallsgenerators: 18446744073709551615";
+    QVERIFY2(form.Button1->toolTip().contains(expected), qPrintable(form.Button1->toolTip()));
+    QVERIFY(form.seedText);
+    QCOMPARE(form.seedText->text(), expected);
+    QCOMPARE(form.seedText->parentWidget(), form.Panel2);
+    QVERIFY(!form.seedText->isHidden());
+    // Readable in full, beside the close button and below the picture, not over either.
+    QVERIFY(form.seedText->fontMetrics().horizontalAdvance(expected) <= form.seedText->width());
+    QVERIFY(!form.seedText->geometry().intersects(form.Image1->geometry()));
+    QVERIFY(!form.seedText->geometry().intersects(form.Button9->geometry()));
+    QVERIFY(form.Panel2->contentsRect().contains(form.seedText->geometry()));
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "test_command_line.moc"
