@@ -1,0 +1,271 @@
+#include "analysis/FitObjective.h"
+
+#include "model/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double KmPerS2 = units::MetersPerKilometer * units::MetersPerKilometer;
+// The derivative of sqrt(v^2) grows without bound as v goes to 0; below this speed (km/s) it is taken
+// at this speed, which only ever happens for a model with next to no mass.
+constexpr double SmallestSpeedForSlope = 1e-3;
+
+// A fit evaluates the disk at every point some hundred times, and the four Bessel functions cost about
+// 0.4 microseconds per point. Between y = 1/4 and 48 (every radius of the diagram for every scale
+// length, and then some) a cubic Hermite table of f and f' on steps of 1/128 stands in for them: its
+// error, h^4 / 384 max |f''''|, stays below about 1e-8 of f. Elsewhere the functions are evaluated.
+class DiskFactorTable {
+public:
+    static constexpr double Start = 0.25, End = 48.0, Step = 1.0 / 128.0;
+
+    DiskFactorTable() {
+        const int nodes = static_cast<int>((End - Start) / Step) + 2;
+        values_.reserve(std::size_t(nodes));
+        for (int i = 0; i < nodes; ++i)
+            values_.push_back(diskFactor(Start + i * Step));
+    }
+
+    DiskFactor at(double y) const {
+        if (!(y >= Start && y < End))
+            return diskFactor(y);
+        const double u = (y - Start) / Step;
+        const std::size_t i = static_cast<std::size_t>(u);
+        const double t = u - static_cast<double>(i);
+        const DiskFactor& a = values_[i];
+        const DiskFactor& b = values_[i + 1];
+        const double t2 = t * t, t3 = t2 * t;
+        const double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
+        const double value = h00 * a.Value + h10 * Step * a.Slope + h01 * b.Value + h11 * Step * b.Slope;
+        const double d00 = 6 * t2 - 6 * t, d10 = 3 * t2 - 4 * t + 1, d11 = 3 * t2 - 2 * t;
+        const double slope = d00 * (a.Value - b.Value) / Step + d10 * a.Slope + d11 * b.Slope;
+        return {value, slope};
+    }
+
+private:
+    std::vector<DiskFactor> values_;
+};
+
+DiskFactor diskFactorWithSlope(double y) {
+    static const DiskFactorTable table;
+    return table.at(y);
+}
+
+// 2 g(x) - x g'(x) for the halo shape g(x) = 1 - arctan(x)/x: the core radius' share of the halo's
+// derivative. The two terms cancel to order x^4 near the centre, where the series takes over.
+double haloCoreSlopeFactor(double x) {
+    if (std::fabs(x) < 1e-2) {
+        const double x2 = x * x;
+        return x2 * x2 * (2.0 / 5.0 - x2 * 4.0 / 7.0);
+    }
+    const double atanX = std::atan(x);
+    const double g = 1.0 - atanX / x;
+    const double xSlope = (atanX - x / (1.0 + x * x)) / x;
+    return 2.0 * g - xSlope;
+}
+
+bool allFiniteAtLeastZero(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v >= 0.0; });
+}
+} // namespace
+
+struct FitObjective::Terms {
+    double speedSquared = 0.0; // (km/s)^2 before clamping at 0
+    double slope[4] = {};      // d speedSquared / d parameter
+};
+
+FitObjective::FitObjective(const FitData& data, bool fitDisk, bool haloOn, const FitSliders& fixed)
+    : radius_(data.RadiusKpc), speed_(data.Speed), visible_(data.VisibleSpeedSquared), haloOn_(haloOn),
+      fixed_(fixed) {
+    const std::size_t n = radius_.size();
+    const bool consistent = speed_.size() == n && (data.Error.empty() || data.Error.size() == n) &&
+                            (visible_.empty() || visible_.size() == n);
+    if (!consistent || !allFiniteAtLeastZero(radius_) || !allFiniteAtLeastZero(speed_) ||
+        !allFiniteAtLeastZero(data.Error) ||
+        !std::all_of(visible_.begin(), visible_.end(), [](double v) { return std::isfinite(v); }))
+        throw FitError("Die Messdaten sind unvollständig oder ungültig; es wurde nichts angepasst.");
+    useVisible_ = !visible_.empty();
+    diskFree_ = fitDisk && !useVisible_;
+    weighted_ = std::any_of(data.Error.begin(), data.Error.end(), [](double e) { return e > 0.0; });
+    sigma_.assign(n, 1.0);
+    if (weighted_)
+        for (std::size_t i = 0; i < n; ++i)
+            sigma_[i] = std::max(data.Error[i], MinimumSpeedError);
+}
+
+std::vector<double> FitObjective::lowerBounds() const {
+    std::vector<double> bounds;
+    if (diskFree_) {
+        bounds.push_back(double(DiskSliders::ScaleLengthMin));
+        bounds.push_back(0.0);
+    }
+    if (haloOn_) {
+        bounds.push_back(double(HaloSliders::DensityMin));
+        bounds.push_back(double(HaloSliders::CoreRadiusMin));
+    }
+    return bounds;
+}
+
+std::vector<double> FitObjective::upperBounds() const {
+    std::vector<double> bounds;
+    if (diskFree_) {
+        bounds.push_back(double(DiskSliders::ScaleLengthMax));
+        bounds.push_back(double(DiskSliders::DensityMax));
+    }
+    if (haloOn_) {
+        bounds.push_back(double(HaloSliders::DensityMax));
+        bounds.push_back(double(HaloSliders::CoreRadiusMax));
+    }
+    return bounds;
+}
+
+FitSliders FitObjective::slidersAt(const std::vector<double>& parameters) const {
+    FitSliders sliders = fixed_;
+    std::size_t k = 0;
+    const auto next = [&] { return static_cast<int>(std::lround(parameters.at(k++))); };
+    if (diskFree_) {
+        sliders.ScaleLength5 = next();
+        sliders.Density6 = next();
+    }
+    if (haloOn_) {
+        sliders.HaloDensity = next();
+        sliders.HaloCore = next();
+    }
+    return sliders;
+}
+
+std::vector<double> FitObjective::parametersOf(const FitSliders& sliders) const {
+    std::vector<double> parameters;
+    if (diskFree_) {
+        parameters.push_back(double(sliders.ScaleLength5));
+        parameters.push_back(double(sliders.Density6));
+    }
+    if (haloOn_) {
+        parameters.push_back(double(sliders.HaloDensity));
+        parameters.push_back(double(sliders.HaloCore));
+    }
+    return parameters;
+}
+
+// What a parameter vector fixes for every point: worked out once per evaluation, not per point.
+struct FitObjective::Model {
+    double DiskScaleLengthKpc = 1.0;
+    double DiskAmplitude = 0.0;       // 4 pi G Sigma0 a_D in (km/s)^2
+    double DiskPerDensityStep = 0.0;  // its change per step of ScrollBar6
+    double DiskPerMetreOfScale = 0.0; // 4 pi G Sigma0 per metre of a_D, in (km/s)^2
+    double HaloCoreKpc = 1.0;
+    double HaloAsymptote = 0.0; // 4 pi G rho_h r_c^2 in (m/s)^2
+    double HaloDensityPosition = 1.0;
+    int HaloIndex = 0; // where the halo's parameters start
+};
+
+FitObjective::Model FitObjective::modelAt(const double* parameters) const {
+    Model model;
+    int k = 0;
+    if (!useVisible_) {
+        const double scaleLength5 = diskFree_ ? parameters[0] : fixed_.ScaleLength5;
+        const double density6 = diskFree_ ? parameters[1] : fixed_.Density6;
+        model.DiskScaleLengthKpc = diskScaleLengthKpc(scaleLength5);
+        const double aMetres = model.DiskScaleLengthKpc * units::Kiloparsec;
+        model.DiskPerMetreOfScale = units::FourPiG * diskSurfaceDensity(density6) / KmPerS2;
+        model.DiskAmplitude = model.DiskPerMetreOfScale * aMetres;
+        model.DiskPerDensityStep = units::FourPiG * diskSurfaceDensity(1.0) * aMetres / KmPerS2;
+        if (diskFree_)
+            k = 2;
+    }
+    if (haloOn_) {
+        model.HaloIndex = k;
+        model.HaloDensityPosition = parameters[k];
+        const HaloParameters halo = haloParametersAt(parameters[k], parameters[k + 1]);
+        model.HaloCoreKpc = halo.CoreRadius;
+        const double coreMetres = halo.CoreRadius * units::Kiloparsec;
+        model.HaloAsymptote =
+            units::FourPiG * kilogramsPerCubicMetre(halo.CentralDensity) * coreMetres * coreMetres;
+    }
+    return model;
+}
+
+FitObjective::Terms FitObjective::terms(const Model& model, int point, bool withDerivatives) const {
+    Terms t;
+    const double r = radius_[static_cast<std::size_t>(point)];
+    if (useVisible_) {
+        t.speedSquared = visible_[static_cast<std::size_t>(point)];
+    } else {
+        const double y = r / (2.0 * model.DiskScaleLengthKpc);
+        const DiskFactor f = diskFactorWithSlope(y);
+        t.speedSquared = model.DiskAmplitude * f.Value;
+        if (diskFree_ && withDerivatives) {
+            const double metresPerStep = static_cast<double>(DiskSliders::ScaleLengthUnitParsecs /
+                                                             DiskSliders::ScaleLengthPositionsPerUnit) *
+                                         units::Parsec;
+            // d(a f(r / 2a)) / da = f - y f'.
+            t.slope[0] = model.DiskPerMetreOfScale * (f.Value - y * f.Slope) * metresPerStep;
+            t.slope[1] = model.DiskPerDensityStep * f.Value;
+        }
+    }
+    if (haloOn_) {
+        const double x = r / model.HaloCoreKpc;
+        const double haloSquared = model.HaloAsymptote * haloShape(x) / KmPerS2;
+        t.speedSquared += haloSquared;
+        if (withDerivatives) {
+            // Linear in the density; the core radius enters as r_c^2 g(r / r_c).
+            const int k = model.HaloIndex;
+            t.slope[k] = haloSquared / model.HaloDensityPosition;
+            t.slope[k + 1] = model.HaloAsymptote / KmPerS2 / model.HaloCoreKpc * haloCoreSlopeFactor(x) *
+                             HaloSliders::CoreRadiusPerStep;
+        }
+    }
+    return t;
+}
+
+double FitObjective::modelSpeed(int point, const double* parameters) const {
+    return std::sqrt(std::max(0.0, terms(modelAt(parameters), point, false).speedSquared));
+}
+
+void FitObjective::residuals(const double* parameters, double* out) const {
+    const Model model = modelAt(parameters);
+    for (int i = 0; i < pointCount(); ++i) {
+        const double v = std::sqrt(std::max(0.0, terms(model, i, false).speedSquared));
+        out[i] = (v - speed_[std::size_t(i)]) / sigma_[std::size_t(i)];
+    }
+}
+
+void FitObjective::residualsAndJacobian(const double* parameters, double* out, double* jacobian) const {
+    const int m = parameterCount();
+    const Model model = modelAt(parameters);
+    for (int i = 0; i < pointCount(); ++i) {
+        const Terms t = terms(model, i, true);
+        const double sigma = sigma_[std::size_t(i)];
+        const double v = std::sqrt(std::max(0.0, t.speedSquared));
+        out[i] = (v - speed_[std::size_t(i)]) / sigma;
+        // Where the sum is negative the speed stays 0 for small changes: no slope.
+        const double scale =
+            t.speedSquared > 0.0 ? 1.0 / (2.0 * std::max(v, SmallestSpeedForSlope) * sigma) : 0.0;
+        for (int j = 0; j < m; ++j)
+            jacobian[i * m + j] = t.slope[j] * scale;
+    }
+}
+
+double FitObjective::sumOfSquares(const double* parameters) const {
+    const Model model = modelAt(parameters);
+    double sum = 0.0;
+    for (int i = 0; i < pointCount(); ++i) {
+        const double v = std::sqrt(std::max(0.0, terms(model, i, false).speedSquared));
+        const double r = (v - speed_[std::size_t(i)]) / sigma_[std::size_t(i)];
+        sum += r * r;
+    }
+    return sum;
+}
+
+double FitObjective::rootMeanSquareDeviation(const double* parameters) const {
+    if (pointCount() == 0)
+        return 0.0;
+    const Model model = modelAt(parameters);
+    double sum = 0.0;
+    for (int i = 0; i < pointCount(); ++i) {
+        const double d =
+            std::sqrt(std::max(0.0, terms(model, i, false).speedSquared)) - speed_[std::size_t(i)];
+        sum += d * d;
+    }
+    return std::sqrt(sum / pointCount());
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "analysis/RotationModel.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// The four fit sliders: the disk's scale length (ScrollBar5) and density (ScrollBar6), and the halo's
+// central density and core radius (HaloSliders).
+struct FitSliders {
+    int ScaleLength5 = DiskSliders::ScaleLengthStart;
+    int Density6 = DiskSliders::DensityStart;
+    int HaloDensity = HaloSliders::DensityStart;
+    int HaloCore = HaloSliders::CoreRadiusStart;
+    constexpr bool operator==(const FitSliders&) const = default;
+};
+
+// The points to fit, as plain numbers: radii in kpc, speeds and errors in km/s.
+struct FitData {
+    std::vector<double> RadiusKpc, Speed;
+    std::vector<double> Error;               // empty or all 0: every point weighs the same
+    std::vector<double> VisibleSpeedSquared; // V_bar^2 in (km/s)^2; empty: the model disk is the visible part
+};
+
+// A fit that cannot be made; what() is a German message for the user.
+class FitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Errors below this count as this (km/s) in the weights: a zero error would give one point infinite
+// weight, and no rotation speed of a galaxy is known to better than about a kilometre per second.
+inline constexpr double MinimumSpeedError = 1.0;
+
+// The weighted deviations of the model from the data, r_i = (v_model(r_i) - v_i) / sigma_i, as functions
+// of the free slider positions (continuous). The model speed is sqrt(v_vis^2 + v_h^2): v_vis^2 from the
+// model disk or the data's V_bar^2, v_h^2 from the halo when it is on; a negative sum (gas pulling
+// outward near the centre) gives speed 0.
+// The parameter vector holds, in this order, ScrollBar5 and ScrollBar6 when the disk is free (only when
+// the model disk is the visible part), then the halo density and core positions when the halo is on.
+class FitObjective {
+public:
+    // Throws FitError for data of unequal lengths or with values that are not finite or negative.
+    FitObjective(const FitData& data, bool fitDisk, bool haloOn, const FitSliders& fixed);
+
+    int pointCount() const { return static_cast<int>(radius_.size()); }
+    int parameterCount() const { return (diskFree_ ? 2 : 0) + (haloOn_ ? 2 : 0); }
+    bool diskFree() const { return diskFree_; }
+    bool haloOn() const { return haloOn_; }
+    bool weighted() const { return weighted_; }
+
+    // Lower and upper bound of each parameter: the slider ranges, the disk density from 0 (a negative
+    // density gives no speed at all).
+    std::vector<double> lowerBounds() const;
+    std::vector<double> upperBounds() const;
+    // The sliders with the free ones set from a parameter vector (rounded), the others as fixed.
+    FitSliders slidersAt(const std::vector<double>& parameters) const;
+    std::vector<double> parametersOf(const FitSliders& sliders) const;
+
+    double modelSpeed(int point, const double* parameters) const; // km/s
+    void residuals(const double* parameters, double* out) const;
+    // Residuals and their derivatives, jacobian row-major: pointCount() rows of parameterCount().
+    void residualsAndJacobian(const double* parameters, double* out, double* jacobian) const;
+    double sumOfSquares(const double* parameters) const;
+    double rootMeanSquareDeviation(const double* parameters) const; // km/s, unweighted
+
+private:
+    struct Terms;
+    struct Model;
+    Model modelAt(const double* parameters) const;
+    Terms terms(const Model& model, int point, bool withDerivatives) const;
+
+    std::vector<double> radius_, speed_, sigma_, visible_;
+    bool diskFree_ = false, haloOn_ = false, weighted_ = false, useVisible_ = false;
+    FitSliders fixed_;
+};

@@ -1,0 +1,253 @@
+#include "analysis/RotationFit.h"
+
+#include "model/Units.h"
+
+#include <optimization.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where the solver may start: a coarse grid over the slider ranges, from whose best points it runs.
+// The grid depends on nothing but the set of free sliders, so one press on the same data always lands
+// on the same positions wherever the sliders stood.
+struct StartValues {
+    std::vector<double> ScaleLength5, Density6, HaloDensity, HaloCore;
+};
+const StartValues Starts{{60.0, 180.0, 360.0}, {30.0, 120.0, 400.0}, {5.0, 20.0, 80.0}, {10.0, 25.0, 50.0}};
+// The solver runs from this many of the best grid points; on every curve tried, all of them ended at
+// the same optimum, the second one is insurance against a valley that parts.
+constexpr std::size_t SolverStarts = 2;
+
+// Stop once a step moves no slider by more than this fraction of its scale below.
+constexpr double StepTolerance = 1e-5;
+constexpr int MaxIterations = 200;
+
+struct SolverContext {
+    const FitObjective* objective;
+    std::vector<double> jacobian;
+};
+
+void residualsCallback(const alglib::real_1d_array& x, alglib::real_1d_array& fi, void* context) {
+    static_cast<SolverContext*>(context)->objective->residuals(x.getcontent(), fi.getcontent());
+}
+
+void jacobianCallback(const alglib::real_1d_array& x, alglib::real_1d_array& fi, alglib::real_2d_array& jac,
+                      void* context) {
+    auto& solver = *static_cast<SolverContext*>(context);
+    const FitObjective& objective = *solver.objective;
+    const int n = objective.pointCount(), m = objective.parameterCount();
+    objective.residualsAndJacobian(x.getcontent(), fi.getcontent(), solver.jacobian.data());
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j)
+            jac[i][j] = solver.jacobian[std::size_t(i * m + j)];
+}
+
+alglib::real_1d_array toAlglib(const std::vector<double>& values) {
+    alglib::real_1d_array array;
+    array.setcontent(static_cast<alglib::ae_int_t>(values.size()), values.data());
+    return array;
+}
+
+struct Bounds {
+    std::vector<double> Lower, Upper;
+};
+
+std::vector<double> minimiseFrom(const FitObjective& objective, const std::vector<double>& start,
+                                 const Bounds& bounds) {
+    const int m = objective.parameterCount();
+    SolverContext context{&objective, std::vector<double>(std::size_t(objective.pointCount()) * m)};
+    alglib::minlmstate state;
+    alglib::minlmcreatevj(m, objective.pointCount(), toAlglib(start), state);
+    alglib::minlmsetbc(state, toAlglib(bounds.Lower), toAlglib(bounds.Upper));
+    // Every slider runs over some hundred steps at most: one scale for all of them.
+    std::vector<double> scale(std::size_t(m), 100.0);
+    alglib::minlmsetscale(state, toAlglib(scale));
+    alglib::minlmsetcond(state, StepTolerance, MaxIterations);
+    alglib::minlmoptimize(state, residualsCallback, jacobianCallback, nullptr, &context);
+    alglib::real_1d_array x;
+    alglib::minlmreport report;
+    alglib::minlmresults(state, x, report);
+    if (report.terminationtype < 0)
+        throw FitError("Die Anpassung ist fehlgeschlagen; die Schieber bleiben, wo sie sind.");
+    return std::vector<double>(x.getcontent(), x.getcontent() + m);
+}
+
+std::vector<std::vector<double>> startingPoints(const FitObjective& objective) {
+    std::vector<std::vector<double>> points{{}};
+    const auto spread = [&](const std::vector<double>& values) {
+        std::vector<std::vector<double>> next;
+        for (const std::vector<double>& point : points)
+            for (double value : values) {
+                next.push_back(point);
+                next.back().push_back(value);
+            }
+        points = std::move(next);
+    };
+    if (objective.diskFree()) {
+        spread(Starts.ScaleLength5);
+        spread(Starts.Density6);
+    }
+    if (objective.haloOn()) {
+        spread(Starts.HaloDensity);
+        spread(Starts.HaloCore);
+    }
+    return points;
+}
+
+// Keeps the best candidate seen; on a tie the one offered first, so the choice is reproducible.
+class BestCandidate {
+public:
+    explicit BestCandidate(const FitObjective& objective) : objective_(objective) {}
+    void offer(const std::vector<double>& candidate) {
+        const double sum = objective_.sumOfSquares(candidate.data());
+        if (parameters_.empty() || sum < sum_) {
+            parameters_ = candidate;
+            sum_ = sum;
+        }
+    }
+    const std::vector<double>& parameters() const { return parameters_; }
+
+private:
+    const FitObjective& objective_;
+    std::vector<double> parameters_;
+    double sum_ = 0.0;
+};
+
+// Every combination of the step below and the step above each listed parameter, within the bounds.
+void offerNeighbouringSteps(BestCandidate& best, const std::vector<double>& around,
+                            const std::vector<std::size_t>& which, const Bounds& bounds) {
+    std::vector<double> point = around;
+    for (unsigned mask = 0; mask < (1u << which.size()); ++mask) {
+        for (std::size_t k = 0; k < which.size(); ++k) {
+            const std::size_t j = which[k];
+            const double step = (mask >> k) & 1u ? std::ceil(around[j]) : std::floor(around[j]);
+            point[j] = std::clamp(step, bounds.Lower[j], bounds.Upper[j]);
+        }
+        best.offer(point);
+    }
+}
+
+// Slider steps near the continuous optimum. Each part of the model has a shape slider (the disk's
+// scale length, the halo's core radius) and an amplitude slider (its density), and along the valleys of
+// the fit they move together: one step of a small core radius is worth some twenty steps of density.
+// Rounding all of them at once can leave that valley, so besides all 2^k neighbouring steps of the
+// optimum, the sliders are also set one at a time, shapes first: each to the better of its two
+// neighbouring steps, with the sliders not yet set fitted afresh for either.
+std::vector<double> bestNeighbouringSteps(const FitObjective& objective, const std::vector<double>& optimum,
+                                          const Bounds& bounds) {
+    std::vector<std::size_t> all(optimum.size()), order;
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    // The parameter order: ScrollBar5 (shape), ScrollBar6, then halo density, halo core (shape).
+    const std::size_t halo = objective.diskFree() ? 2 : 0;
+    if (objective.diskFree())
+        order.push_back(0);
+    if (objective.haloOn())
+        order.push_back(halo + 1);
+    if (objective.diskFree())
+        order.push_back(1);
+    if (objective.haloOn())
+        order.push_back(halo);
+
+    BestCandidate best(objective);
+    offerNeighbouringSteps(best, optimum, all, bounds);
+
+    std::vector<double> current = optimum;
+    Bounds fixed = bounds; // the steps set so far, frozen
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t j = order[k];
+        const double below = std::clamp(std::floor(current[j]), bounds.Lower[j], bounds.Upper[j]);
+        const double above = std::clamp(std::ceil(current[j]), bounds.Lower[j], bounds.Upper[j]);
+        BestCandidate branch(objective);
+        const auto tryStep = [&](double step) {
+            Bounds withStep = fixed;
+            withStep.Lower[j] = withStep.Upper[j] = step;
+            std::vector<double> start = current;
+            start[j] = step;
+            const bool othersFree = k + 1 < order.size();
+            branch.offer(othersFree ? minimiseFrom(objective, start, withStep) : start);
+        };
+        tryStep(below);
+        if (above != below)
+            tryStep(above);
+        current = branch.parameters();
+        fixed.Lower[j] = fixed.Upper[j] = current[j];
+    }
+    best.offer(current);
+    return best.parameters();
+}
+
+std::string pointsText(int count) {
+    return std::to_string(count) + (count == 1 ? " Punkt" : " Punkte");
+}
+
+} // namespace
+
+FitResult fitRotationCurve(const FitRequest& request) {
+    const FitObjective objective(request.Data, request.FitDisk, request.FitHalo, request.Start);
+    const int m = objective.parameterCount();
+    const int n = objective.pointCount();
+    if (m == 0)
+        throw FitError("Es gibt nichts anzupassen: Die sichtbare Materie ist durch die Messdaten festgelegt, "
+                       "und der Halo ist ausgeschaltet.");
+    if (n < m)
+        throw FitError("Zu wenige Messpunkte für die Anpassung: " + pointsText(n) + ", aber " +
+                       std::to_string(m) + " freie Parameter.");
+
+    const Bounds bounds{objective.lowerBounds(), objective.upperBounds()};
+    std::vector<double> steps;
+    try {
+        BestCandidate optimum(objective);
+        std::vector<std::vector<double>> starts = startingPoints(objective);
+        std::vector<double> sums;
+        for (const std::vector<double>& start : starts)
+            sums.push_back(objective.sumOfSquares(start.data()));
+        std::vector<std::size_t> order(starts.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return sums[a] < sums[b]; });
+        for (std::size_t k = 0; k < std::min(SolverStarts, order.size()); ++k)
+            optimum.offer(minimiseFrom(objective, starts[order[k]], bounds));
+        steps = bestNeighbouringSteps(objective, optimum.parameters(), bounds);
+    } catch (const alglib::ap_error& error) {
+        throw FitError("Die Anpassung ist fehlgeschlagen (" + error.msg +
+                       "); die Schieber bleiben, wo sie sind.");
+    }
+
+    FitResult result;
+    result.Sliders = objective.slidersAt(steps);
+    result.RmsKmPerS = objective.rootMeanSquareDeviation(steps.data());
+    result.PointCount = n;
+    result.FreeParameters = m;
+    if (objective.weighted() && n > m)
+        result.ChiSquaredPerDegreeOfFreedom = objective.sumOfSquares(steps.data()) / (n - m);
+    return result;
+}
+
+FitData fitDataFromCurve(const ObservedCurve& curve) {
+    FitData data;
+    for (const ObservedPoint& point : curve.Points) {
+        data.RadiusKpc.push_back(point.RadiusKpc);
+        data.Speed.push_back(point.Speed);
+        if (curve.HasErrors)
+            data.Error.push_back(point.Error);
+        if (curve.HasVisibleMatter)
+            data.VisibleSpeedSquared.push_back(point.VisibleSpeedSquared);
+    }
+    return data;
+}
+
+FitData fitDataFromMeasurements(const ModelState& state) {
+    FitData data;
+    const int count = std::clamp(state.MeasureCount, 0, MeasurementCapacity);
+    for (int k = 0; k < count; ++k) {
+        data.RadiusKpc.push_back(
+            static_cast<double>(state.Measurements[std::size_t(k)].Radius / units::KiloparsecLong));
+        data.Speed.push_back(state.Measurements[std::size_t(k)].Speed);
+    }
+    return data;
+}
