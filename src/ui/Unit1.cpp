@@ -49,8 +49,10 @@ char localeDecimalSeparator() {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     state_.DecimalSeparator = localeDecimalSeparator();
     buildControls();
+    buildComparisonColumn();
     drawPictures();
     wireEvents();
+    wireComparison();
     FormCreate();
 }
 
@@ -313,14 +315,14 @@ void TForm1::Button8Click() {
     guarded([this] {
         Panel4->show();
         markMeasurements(state_, surfaces_);
-        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+        drawFitPanelCurve();
     });
 }
 
 void TForm1::Button9Click() {
     guarded([this] {
         Panel2->hide();
-        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+        drawFitPanelCurve();
     });
 }
 
@@ -379,11 +381,11 @@ void TForm1::ScrollBar4Change() {
 }
 
 void TForm1::ScrollBar5Change() {
-    guarded([this] { DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value()); });
+    guarded([this] { drawFitPanelCurve(); });
 }
 
 void TForm1::ScrollBar6Change() {
-    guarded([this] { DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value()); });
+    guarded([this] { drawFitPanelCurve(); });
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {

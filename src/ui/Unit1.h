@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ObservedCurve.h"
 #include "model/ModelState.h"
 #include "model/Surfaces.h"
 #include "platform/Random.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QScrollBar;
 class QTableWidget;
 class CanvasView;
+class ComparisonColumn;
 
 // The program's one window. It owns every control at its fixed place and the shared state, and
 // wires each control's event to its handler; the handlers run the computing and drawing routines
@@ -35,12 +37,16 @@ public:
     using MessageSink = std::function<void(MessageKind, const QString&)>;
     // Puts an image on the system clipboard; false if the clipboard would not take it.
     using ClipboardSink = std::function<bool(const QImage&)>;
+    // Asks for a file to read or write; an empty path means the user cancelled.
+    enum class FileDialogKind { Open, Save };
+    using FileChooser = std::function<QString(FileDialogKind)>;
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
     void setClipboardSink(ClipboardSink sink) { clipboardSink_ = std::move(sink); }
+    void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
@@ -108,6 +114,8 @@ public:
     QFrame* Panel2 = nullptr;
     CanvasView* Image1 = nullptr;
     QPushButton* Button9 = nullptr;
+    // Beside the designed area, shown with the fit panel: real galaxies, the dark halo, the fit.
+    ComparisonColumn* Comparison = nullptr;
 
 public slots:
     void FormCreate();
@@ -131,9 +139,17 @@ public slots:
     void ScrollBar6Change();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void StringGrid1DrawCell();
+    // The comparison column's handlers.
+    void GalaxyChoiceChange();
+    void HaloSwitchClick();
+    void HaloSliderChange();
+    void AutoFitClick();
+    void LoadDataClick();
+    void ExportClick();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -146,6 +162,15 @@ private:
     void showState();
     void showTable();
     bool putOnClipboard(const QImage& image);
+    void buildComparisonColumn();
+    void wireComparison();
+    // The fit diagram's curve: the designed one while no galaxy is shown and the halo is off.
+    void drawFitPanelCurve();
+    const ObservedCurve* shownCurve() const;
+    bool visibleMatterFromGalaxy() const;
+    void showHaloValues();
+    void showGalaxyInfo();
+    QString chooseFile(FileDialogKind kind);
 
     ModelState state_;
     Surfaces surfaces_;
@@ -156,6 +181,9 @@ private:
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
     MessageSink messageSink_;
     ClipboardSink clipboardSink_;
+    FileChooser fileChooser_;
+    // The bundled galaxies in the choice's order, then every file the user loaded.
+    std::vector<ObservedCurve> galaxyCurves_;
     int shownTopRow_ = 0;
     bool activatedOnce_ = false;
     bool messageOpen_ = false;
