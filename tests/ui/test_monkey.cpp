@@ -736,8 +736,12 @@ void Monkey::keyboard() {
             input_.key(Qt::Key_Backtab, Qt::ShiftModifier);
     }
     auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    // "ENDE" would end the program: the monkey leaves it alone.
-    if (!button || button == form_.Button2) {
+    // "ENDE" would end the program: the monkey leaves it alone. It knows what the designed controls do;
+    // the controls beside the fit panel and the halo's are tested on their own.
+    const bool designed =
+        button && std::any_of(actions_.begin(), actions_.end(),
+                              [button](const Action& action) { return action.control == button; });
+    if (!button || button == form_.Button2 || !designed) {
         note(QString("%1 tabs to %2, no space").arg(tabs).arg(button ? button->objectName() : "no button"));
         return;
     }
