@@ -54,8 +54,10 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, InterfaceLanguage language, QW
     state_.DecimalSeparator = localeDecimalSeparator();
     buildControls();
     seedText = showStartSeed(Panel2, Button1, startSeed_);
+    buildComparisonColumn();
     drawPictures();
     wireEvents();
+    wireComparison();
     FormCreate();
 }
 
@@ -325,14 +327,14 @@ void TForm1::Button8Click() {
     guarded([this] {
         Panel4->show();
         markMeasurements(state_, surfaces_);
-        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+        drawFitPanelCurve();
     });
 }
 
 void TForm1::Button9Click() {
     guarded([this] {
         Panel2->hide();
-        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+        drawFitPanelCurve();
     });
 }
 
@@ -391,11 +393,11 @@ void TForm1::ScrollBar4Change() {
 }
 
 void TForm1::ScrollBar5Change() {
-    guarded([this] { DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value()); });
+    guarded([this] { drawFitPanelCurve(); });
 }
 
 void TForm1::ScrollBar6Change() {
-    guarded([this] { DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value()); });
+    guarded([this] { drawFitPanelCurve(); });
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {

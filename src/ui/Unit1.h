@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/FitOverlay.h"
+#include "analysis/ObservedCurve.h"
 #include "model/ModelState.h"
 #include "model/Surfaces.h"
 #include "platform/Random.h"
@@ -26,6 +28,7 @@ class QPushButton;
 class QScrollBar;
 class QTableWidget;
 class CanvasView;
+class ComparisonColumn;
 
 // The program's one window. It owns every control at its fixed place and the shared state, and
 // wires each control's event to its handler; the handlers run the computing and drawing routines
@@ -38,6 +41,9 @@ public:
     using MessageSink = std::function<void(MessageKind, const QString&)>;
     // Puts an image on the system clipboard; false if the clipboard would not take it.
     using ClipboardSink = std::function<bool(const QImage&)>;
+    // Asks for a file to read or write; an empty path means the user cancelled.
+    enum class FileDialogKind { Open, Save };
+    using FileChooser = std::function<QString(FileDialogKind)>;
 
     // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
     // The language is the one the command line or the settings chose for this start.
@@ -47,6 +53,7 @@ public:
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
     void setClipboardSink(ClipboardSink sink) { clipboardSink_ = std::move(sink); }
+    void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
@@ -119,6 +126,8 @@ public:
     QPushButton* Button9 = nullptr;
     // Beyond the design: the seed in use, readable on the info panel.
     QLabel* seedText = nullptr;
+    // Beside the designed area, shown with the fit panel: real galaxies, the dark halo, the fit.
+    ComparisonColumn* Comparison = nullptr;
 
 public slots:
     void FormCreate();
@@ -142,9 +151,17 @@ public slots:
     void ScrollBar6Change();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void StringGrid1DrawCell();
+    // The comparison column's handlers.
+    void GalaxyChoiceChange();
+    void HaloSwitchClick();
+    void HaloSliderChange();
+    void AutoFitClick();
+    void LoadDataClick();
+    void ExportClick();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -157,6 +174,15 @@ private:
     void showState();
     void showTable();
     bool putOnClipboard(const QImage& image);
+    void buildComparisonColumn();
+    void wireComparison();
+    // The fit diagram's curve: the designed one while no galaxy is shown and the halo is off.
+    void drawFitPanelCurve();
+    const ObservedCurve* shownCurve() const;
+    FitCurveSettings fitCurveSettings() const;
+    void showHaloValues();
+    void showGalaxyInfo();
+    QString chooseFile(FileDialogKind kind);
 
     ModelState state_;
     Surfaces surfaces_;
@@ -169,6 +195,9 @@ private:
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
     MessageSink messageSink_;
     ClipboardSink clipboardSink_;
+    FileChooser fileChooser_;
+    // The bundled galaxies in the choice's order, then every file the user loaded.
+    std::vector<ObservedCurve> galaxyCurves_;
     int shownTopRow_ = 0;
     bool activatedOnce_ = false;
     bool messageOpen_ = false;

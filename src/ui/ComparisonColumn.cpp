@@ -1,0 +1,104 @@
+#include "ui/ComparisonColumn.h"
+
+#include "analysis/FitOverlay.h"
+#include "model/PseudoIsothermalHalo.h"
+#include "ui/WidgetLook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+const QColor ColumnGrey(65, 65, 65);
+const QColor Caption(0, 255, 255);
+const QColor Text(255, 255, 255);
+const QColor Dim(200, 200, 200);
+
+template <class W> W* at(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* text(QWidget* parent, const char* name, const QString& content, int size, bool bold, QColor color,
+             int left, int top, int width, int height) {
+    auto* label = at(new QLabel(content, parent), name, left, top, width, height);
+    label->setFont(windowFont(size, bold));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColors(label, ColumnGrey, color);
+    return label;
+}
+
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, int top) {
+    auto* button = at(new QPushButton(caption, parent), name, 12, top, 238, 25);
+    button->setFont(windowFont(13, true));
+    return button;
+}
+
+QScrollBar* slider(QWidget* parent, const char* name, int top, int minimum, int maximum, int start) {
+    auto* bar = at(new QScrollBar(Qt::Horizontal, parent), name, 12, top, 238, 14);
+    bar->setRange(minimum, maximum);
+    bar->setValue(start);
+    bar->setSingleStep(1);
+    bar->setPageStep(5);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+} // namespace
+
+ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
+    setObjectName("ComparisonColumn");
+    setGeometry(Left, Top, Width, Height);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setColors(this, ColumnGrey, Text);
+
+    text(this, "ComparisonTitle", "Vergleich mit echten Galaxien", 13, true, Caption, 12, 8, 238, 18);
+    text(this, "GalaxyLabel", "Beobachtete Galaxie:", 13, true, Text, 12, 34, 238, 16);
+    Galaxy = at(new QComboBox(this), "GalaxyChoice", 12, 52, 238, 24);
+    Galaxy->setFont(windowFont(13, false));
+    GalaxyInfo = text(this, "GalaxyInfo", "", 11, false, Dim, 12, 82, 238, 58);
+    OutsideNote = text(this, "OutsideNote", "", 11, true, QColor(255, 200, 120), 12, 142, 238, 16);
+
+    text(this, "HaloTitle", "Dunkle Materie", 13, true, Caption, 12, 172, 238, 18);
+    Halo = at(new QCheckBox("Halo aus Dunkler Materie", this), "HaloSwitch", 12, 194, 238, 20);
+    Halo->setFont(windowFont(13, true));
+    setColors(Halo, ColumnGrey, Text);
+    text(this, "HaloDensityLabel", "Zentraldichte ρ<sub>h</sub>", 13, true, Text, 12, 222, 238, 18)
+        ->setTextFormat(Qt::RichText);
+    HaloDensity = slider(this, "HaloDensity", 242, HaloSliders::DensityMin, HaloSliders::DensityMax,
+                         HaloSliders::DensityStart);
+    HaloDensityValue = text(this, "HaloDensityValue", "", 11, false, Dim, 12, 258, 238, 30);
+    HaloDensityValue->setTextFormat(Qt::RichText);
+    text(this, "HaloCoreLabel", "Kernradius r<sub>c</sub>", 13, true, Text, 12, 294, 238, 18)
+        ->setTextFormat(Qt::RichText);
+    HaloCore = slider(this, "HaloCore", 314, HaloSliders::CoreRadiusMin, HaloSliders::CoreRadiusMax,
+                      HaloSliders::CoreRadiusStart);
+    HaloCoreValue = text(this, "HaloCoreValue", "", 11, false, Dim, 12, 330, 238, 16);
+
+    text(this, "FitTitle", "Anpassung", 13, true, Caption, 12, 360, 238, 18);
+    AutoFit = pushButton(this, "AutoFit", "Automatisch anpassen", 382);
+    FitQuality = text(this, "FitQuality", "", 11, false, Dim, 12, 412, 238, 46);
+
+    text(this, "DataTitle", "Daten", 13, true, Caption, 12, 466, 238, 18);
+    LoadData = pushButton(this, "LoadData", "Daten laden …", 488);
+    Export = pushButton(this, "Export", "Exportieren …", 520);
+
+    // The legend takes its colours from the diagram's drawing, so the two cannot disagree.
+    const auto entry = [](Rgb color, const char* sample, const char* meaning) {
+        return QString("<span style='color:%1;background:#ffffff'>&nbsp;%2&nbsp;</span> %3")
+            .arg(QColor(color.r, color.g, color.b).name(), sample, meaning);
+    };
+    text(this, "Legend",
+         QStringList{entry(Colors::Black, "━━", "Modell (gesamt)"),
+                     entry(FitColors::VisiblePart, "──", "sichtbare Materie"),
+                     entry(FitColors::HaloPart, "──", "Halo aus Dunkler Materie"),
+                     entry(Colors::Red, "●", "Messpunkte des Modells"),
+                     entry(FitColors::ObservedPoints, "┿", "beobachtete Galaxie")}
+             .join("<br>"),
+         11, false, Text, 12, 560, 238, 90)
+        ->setTextFormat(Qt::RichText);
+}

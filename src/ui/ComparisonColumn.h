@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The controls for comparing with real galaxies and fitting a dark halo: a column right of the
+// window's designed area, shown only while the fit panel is open, so nothing of the designed area is
+// covered. It holds the controls only; TForm1 wires them.
+class ComparisonColumn : public QFrame {
+public:
+    static constexpr int Left = 1009, Top = 8, Width = 262, Height = 705;
+
+    explicit ComparisonColumn(QWidget* parent);
+
+    QComboBox* Galaxy = nullptr;      // "(keine)", the bundled galaxies, then loaded files
+    QLabel* GalaxyInfo = nullptr;     // name, distance, source
+    QLabel* OutsideNote = nullptr;    // points beyond the diagram
+    QCheckBox* Halo = nullptr;        // "Halo aus Dunkler Materie"
+    QScrollBar* HaloDensity = nullptr;
+    QLabel* HaloDensityValue = nullptr;
+    QScrollBar* HaloCore = nullptr;
+    QLabel* HaloCoreValue = nullptr;
+    QPushButton* AutoFit = nullptr;   // "Automatisch anpassen"
+    QLabel* FitQuality = nullptr;
+    QPushButton* LoadData = nullptr;  // "Daten laden …"
+    QPushButton* Export = nullptr;    // "Exportieren …"
+};

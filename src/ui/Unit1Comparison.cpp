@@ -1,0 +1,270 @@
+// The window's handlers for comparing with real galaxies: the column beside the fit panel with the
+// observed curves, the dark halo, the automatic fit, own data and the export. With no galaxy chosen and
+// the halo off, the fit panel draws exactly what it always drew.
+#include "analysis/BundledGalaxies.h"
+#include "analysis/ClipboardCopy.h"
+#include "analysis/FitOverlay.h"
+#include "analysis/MeasurementExport.h"
+#include "analysis/RotationCurveFile.h"
+#include "analysis/RotationFit.h"
+#include "analysis/TheoryCurve.h"
+#include "model/DisplayStyles.h"
+#include "model/PseudoIsothermalHalo.h"
+#include "ui/ComparisonColumn.h"
+#include "ui/Unit1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+constexpr int NoGalaxy = 0; // the first entry of the choice, "(keine)"
+
+QString number(long double value, int precision, int decimals, char separator) {
+    return QString::fromStdString(formatFixed(value, precision, decimals, separator));
+}
+} // namespace
+
+void TForm1::buildComparisonColumn() {
+    Comparison = new ComparisonColumn(this);
+    Comparison->Galaxy->addItem("(keine)");
+    for (int i = 0; i < bundledGalaxyCount(); ++i) {
+        galaxyCurves_.push_back(bundledGalaxy(i));
+        Comparison->Galaxy->addItem(QString::fromStdString(bundledGalaxyName(i)));
+    }
+    Comparison->hide();
+    Panel4->installEventFilter(this);
+}
+
+void TForm1::wireComparison() {
+    connect(Comparison->Galaxy, &QComboBox::currentIndexChanged, this, &TForm1::GalaxyChoiceChange);
+    connect(Comparison->Halo, &QCheckBox::toggled, this, &TForm1::HaloSwitchClick);
+    connect(Comparison->HaloDensity, &QScrollBar::valueChanged, this, &TForm1::HaloSliderChange);
+    connect(Comparison->HaloCore, &QScrollBar::valueChanged, this, &TForm1::HaloSliderChange);
+    connect(Comparison->AutoFit, &QPushButton::clicked, this, &TForm1::AutoFitClick);
+    connect(Comparison->LoadData, &QPushButton::clicked, this, &TForm1::LoadDataClick);
+    connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
+    showHaloValues();
+    showGalaxyInfo();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The column lives and dies with the fit panel; on a window narrower than the column needs (a
+    // window that is not maximized), the window grows so the column is not cut off.
+    if (watched == Panel4 && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool shown = event->type() == QEvent::Show;
+        Comparison->setVisible(shown);
+        const int needed = ComparisonColumn::Left + ComparisonColumn::Width + 8;
+        if (shown && width() < needed && !isMaximized() && !isFullScreen()) {
+            const QScreen* where = screen();
+            const int room = where ? where->availableGeometry().width() : needed;
+            resize(std::min(needed, std::max(room, width())), height());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+const ObservedCurve* TForm1::shownCurve() const {
+    const int choice = Comparison->Galaxy->currentIndex();
+    if (choice <= NoGalaxy)
+        return nullptr;
+    const std::size_t index = std::size_t(choice - 1);
+    return index < galaxyCurves_.size() ? &galaxyCurves_[index] : nullptr;
+}
+
+void TForm1::drawFitPanelCurve() {
+    const ObservedCurve* curve = shownCurve();
+    const bool halo = Comparison->Halo->isChecked();
+    if (!curve && !halo) {
+        DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
+        Comparison->OutsideNote->clear();
+        return;
+    }
+    const int outside = drawFitCurves(surfaces_, fitCurveSettings());
+    Comparison->OutsideNote->setText(
+        outside == 0 ? QString()
+                     : outside == 1 ? "1 Punkt liegt außerhalb des Diagramms"
+                                    : QString("%1 Punkte liegen außerhalb des Diagramms").arg(outside));
+}
+
+FitCurveSettings TForm1::fitCurveSettings() const {
+    FitCurveSettings settings;
+    settings.ScrollBar5 = ScrollBar5->value();
+    settings.ScrollBar6 = ScrollBar6->value();
+    settings.HaloOn = Comparison->Halo->isChecked();
+    settings.HaloDensity = Comparison->HaloDensity->value();
+    settings.HaloCore = Comparison->HaloCore->value();
+    settings.Galaxy = shownCurve();
+    return settings;
+}
+
+void TForm1::GalaxyChoiceChange() {
+    guarded([this] {
+        // The disk sliders do not enter the curve while the galaxy's own visible matter is drawn.
+        const bool disk = !usesObservedVisibleMatter(fitCurveSettings());
+        for (QWidget* control : std::initializer_list<QWidget*>{ScrollBar5, ScrollBar6, Label10, Label11})
+            control->setEnabled(disk);
+        Comparison->FitQuality->clear();
+        showGalaxyInfo();
+        drawFitPanelCurve();
+    });
+}
+
+void TForm1::HaloSwitchClick() {
+    guarded([this] {
+        Comparison->FitQuality->clear();
+        drawFitPanelCurve();
+    });
+}
+
+void TForm1::HaloSliderChange() {
+    guarded([this] {
+        showHaloValues();
+        drawFitPanelCurve();
+    });
+}
+
+void TForm1::showHaloValues() {
+    const char separator = state_.DecimalSeparator;
+    const HaloParameters halo =
+        HaloSliders::parameters(Comparison->HaloDensity->value(), Comparison->HaloCore->value());
+    Comparison->HaloDensityValue->setText(
+        QString("%1 M<sub>☉</sub>/pc³ = %2 kg/m³")
+            .arg(number(halo.CentralDensity, 4, 3, separator),
+                 QString::fromStdString(formatScientific(kilogramsPerCubicMetre(halo.CentralDensity), 3, 2,
+                                                         separator))));
+    Comparison->HaloCoreValue->setText(QString("%1 kpc").arg(number(halo.CoreRadius, 3, 1, separator)));
+}
+
+void TForm1::showGalaxyInfo() {
+    const ObservedCurve* curve = shownCurve();
+    if (!curve) {
+        Comparison->GalaxyInfo->setText("Gezeigt werden die Messpunkte des Modells.");
+        return;
+    }
+    QString info = QString::fromStdString(curve->Name);
+    if (curve->DistanceMpc > 0)
+        info += QString(", Entfernung %1 Mpc").arg(number(curve->DistanceMpc, 4, 2, state_.DecimalSeparator));
+    if (!curve->Source.empty())
+        info += "\nQuelle: " + QString::fromStdString(curve->Source);
+    info += curve->HasVisibleMatter ? "\nSichtbare Materie: aus den Daten der Galaxie"
+                                    : "\nSichtbare Materie: Modellscheibe der Schieber";
+    Comparison->GalaxyInfo->setText(info);
+}
+
+void TForm1::AutoFitClick() {
+    guarded([this] {
+        FitRequest request;
+        const ObservedCurve* curve = shownCurve();
+        request.Data = curve ? fitDataFromCurve(*curve) : fitDataFromMeasurements(state_);
+        request.FitDisk = request.Data.VisibleSpeedSquared.empty();
+        request.FitHalo = Comparison->Halo->isChecked();
+        // Always the same start, so the same press on the same data gives the same positions.
+        request.Start = FitSliders{};
+
+        FitResult result;
+        try {
+            result = fitRotationCurve(request);
+        } catch (const FitError& refusal) {
+            showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
+            return;
+        }
+        {
+            // One redraw for all four positions, not one per slider.
+            const QSignalBlocker b5(ScrollBar5), b6(ScrollBar6), bd(Comparison->HaloDensity),
+                bc(Comparison->HaloCore);
+            if (request.FitDisk) {
+                ScrollBar5->setValue(result.Sliders.ScaleLength5);
+                ScrollBar6->setValue(result.Sliders.Density6);
+            }
+            if (request.FitHalo) {
+                Comparison->HaloDensity->setValue(result.Sliders.HaloDensity);
+                Comparison->HaloCore->setValue(result.Sliders.HaloCore);
+            }
+        }
+        showHaloValues();
+        const char separator = state_.DecimalSeparator;
+        QString quality = QString("Mittlere Abweichung (RMS): %1 km/s").arg(number(result.RmsKmPerS, 4, 1, separator));
+        if (result.ChiSquaredPerDegreeOfFreedom)
+            quality += QString("\nχ² pro Freiheitsgrad: %1").arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
+        quality += QString("\n%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
+        Comparison->FitQuality->setText(quality);
+        drawFitPanelCurve();
+    });
+}
+
+QString TForm1::chooseFile(FileDialogKind kind) {
+    if (fileChooser_)
+        return fileChooser_(kind);
+    if (kind == FileDialogKind::Open)
+        return QFileDialog::getOpenFileName(this, "Daten laden", QString(),
+                                            "Rotationskurven (*.txt *.dat *.csv);;Alle Dateien (*)");
+    return QFileDialog::getSaveFileName(this, "Exportieren", "messpunkte.csv",
+                                        "Messtabelle als CSV (*.csv);;Diagramm als PNG-Bild (*.png)");
+}
+
+void TForm1::LoadDataClick() {
+    guarded([this] {
+        const QString path = chooseFile(FileDialogKind::Open);
+        if (path.isEmpty())
+            return;
+        ObservedCurve curve;
+        try {
+            curve = readRotationCurveFile(path.toStdString());
+        } catch (const CurveFileError& error) {
+            // What was shown stays: the choice, the curve and the fit are untouched.
+            showMessage(MessageKind::Error,
+                        QString("Die Datei „%1“ wurde nicht geladen.\n%2")
+                            .arg(QFileInfo(path).fileName(), QString::fromUtf8(error.what())));
+            return;
+        }
+        galaxyCurves_.push_back(std::move(curve));
+        Comparison->Galaxy->addItem("Eigene Daten: " + QString::fromStdString(galaxyCurves_.back().Name));
+        Comparison->Galaxy->setCurrentIndex(Comparison->Galaxy->count() - 1);
+    });
+}
+
+void TForm1::ExportClick() {
+    guarded([this] {
+        QString path = chooseFile(FileDialogKind::Save);
+        if (path.isEmpty())
+            return;
+        const bool picture = QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += ".csv";
+        QSaveFile file(path);
+        bool written = file.open(QIODevice::WriteOnly);
+        if (written && picture) {
+            // The same picture the clipboard copy hands out.
+            composeClipBitmap(surfaces_);
+            const Canvas& clip = surfaces_.ClipBitmap;
+            const QImage image(reinterpret_cast<const uchar*>(clip.bits()), clip.width(), clip.height(),
+                               clip.width() * 4, QImage::Format_RGB32);
+            written = image.save(&file, "PNG");
+        } else if (written) {
+            const std::string csv = measurementsCsv(state_, state_.DecimalSeparator, true);
+            written = file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+        }
+        // QSaveFile replaces the target only when everything was written: a failed export leaves
+        // any earlier file whole, and the measurements stay in the program.
+        if (written)
+            written = file.commit();
+        else
+            file.cancelWriting();
+        if (!written)
+            showMessage(MessageKind::Error,
+                        QString("Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das "
+                                "Diagramm bleiben im Programm erhalten.")
+                            .arg(path, file.errorString()));
+    });
+}
