@@ -18,6 +18,8 @@ void CanvasView::paintEvent(QPaintEvent*) {
                        canvas_.width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
     drawPixelExact(painter, image);
+    if (focusOverlay_ && hasFocus())
+        focusOverlay_(painter);
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {

@@ -26,6 +26,7 @@ class QPushButton;
 class QScrollBar;
 class QTableWidget;
 class CanvasView;
+class KeyboardProbe;
 
 // The program's one window. It owns every control at its fixed place and the shared state, and
 // wires each control's event to its handler; the handlers run the computing and drawing routines
@@ -145,6 +146,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab stops only at controls a user can see; the disk view only in probe mode.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
@@ -167,6 +170,7 @@ private:
     Canvas image1Picture_{968, 670};
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
+    KeyboardProbe* keyboardProbe_ = nullptr;
     MessageSink messageSink_;
     ClipboardSink clipboardSink_;
     int shownTopRow_ = 0;
