@@ -16,6 +16,10 @@ namespace {
 QFont canvasFont(const FontSpec& design) {
     QFont font = toQFont(design);
     font.setStyleStrategy(QFont::NoAntialias);
+    // Said explicitly, because by default Qt drops hinting whenever the screen is scaled: the pictures'
+    // glyphs would then move between a start at 100 % and one at 200 %. Vertical hinting is what the
+    // usual desktop setting (hintslight) gives unscaled.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 } // namespace

@@ -101,4 +101,19 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
              .join("<br>"),
          11, false, Text, 12, 560, 238, 90)
         ->setTextFormat(Qt::RichText);
+
+    // What a screen reader says for each control.
+    setAccessibleName("Vergleich mit echten Galaxien");
+    Galaxy->setAccessibleName("Beobachtete Galaxie");
+    GalaxyInfo->setAccessibleName("Angaben zur gezeigten Galaxie");
+    OutsideNote->setAccessibleName("Punkte außerhalb des Diagramms");
+    Halo->setAccessibleName("Halo aus Dunkler Materie");
+    HaloDensity->setAccessibleName("Zentraldichte des Halos");
+    HaloDensityValue->setAccessibleName("Zentraldichte des Halos, Wert");
+    HaloCore->setAccessibleName("Kernradius des Halos");
+    HaloCoreValue->setAccessibleName("Kernradius des Halos, Wert");
+    AutoFit->setAccessibleName("Automatisch anpassen");
+    FitQuality->setAccessibleName("Güte der Anpassung");
+    LoadData->setAccessibleName("Daten laden");
+    Export->setAccessibleName("Exportieren");
 }

@@ -17,16 +17,16 @@ public:
 
     explicit ComparisonColumn(QWidget* parent);
 
-    QComboBox* Galaxy = nullptr;      // "(keine)", the bundled galaxies, then loaded files
-    QLabel* GalaxyInfo = nullptr;     // name, distance, source
-    QLabel* OutsideNote = nullptr;    // points beyond the diagram
-    QCheckBox* Halo = nullptr;        // "Halo aus Dunkler Materie"
+    QComboBox* Galaxy = nullptr;   // "(keine)", the bundled galaxies, then loaded files
+    QLabel* GalaxyInfo = nullptr;  // name, distance, source
+    QLabel* OutsideNote = nullptr; // points beyond the diagram
+    QCheckBox* Halo = nullptr;     // "Halo aus Dunkler Materie"
     QScrollBar* HaloDensity = nullptr;
     QLabel* HaloDensityValue = nullptr;
     QScrollBar* HaloCore = nullptr;
     QLabel* HaloCoreValue = nullptr;
-    QPushButton* AutoFit = nullptr;   // "Automatisch anpassen"
+    QPushButton* AutoFit = nullptr; // "Automatisch anpassen"
     QLabel* FitQuality = nullptr;
-    QPushButton* LoadData = nullptr;  // "Daten laden …"
-    QPushButton* Export = nullptr;    // "Exportieren …"
+    QPushButton* LoadData = nullptr; // "Daten laden …"
+    QPushButton* Export = nullptr;   // "Exportieren …"
 };

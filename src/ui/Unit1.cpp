@@ -15,12 +15,15 @@
 #include "probe/MeasurementStoreFull.h"
 #include "probe/ProbePress.h"
 #include "probe/RecordMeasurement.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
 #include "ui/ClockSeed.h"
 #include "ui/InfoPicture.h"
 #include "ui/InternalError.h"
+#include "ui/KeyboardProbe.h"
 #include "ui/Pictures.h"
 #include "ui/SeedDisplay.h"
+#include "ui/TabStops.h"
 #include "view/DiskViewPaint.h"
 #include "view/FaceOnMap.h"
 #include "view/RenderScene.h"
@@ -55,6 +58,9 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, InterfaceLanguage language, QW
     buildControls();
     seedText = showStartSeed(Panel2, Button1, startSeed_);
     buildComparisonColumn();
+    nameControlsForScreenReaders(*this);
+    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6});
+    keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     drawPictures();
     wireEvents();
     wireComparison();
@@ -207,6 +213,11 @@ bool TForm1::event(QEvent* e) {
         FormActivate();
     }
     return QWidget::event(e);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    return focusNextVisibleTabStop(this, next,
+                                   [this](const QWidget* w) { return w != PaintBox1 || !state_.View3D; });
 }
 
 void TForm1::FormCreate() {

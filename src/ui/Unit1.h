@@ -29,6 +29,7 @@ class QScrollBar;
 class QTableWidget;
 class CanvasView;
 class ComparisonColumn;
+class KeyboardProbe;
 
 // The program's one window. It owns every control at its fixed place and the shared state, and
 // wires each control's event to its handler; the handlers run the computing and drawing routines
@@ -162,6 +163,8 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab stops only at controls a user can see; the disk view only in probe mode.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
@@ -193,6 +196,7 @@ private:
     Canvas image1Picture_{968, 670};
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
+    KeyboardProbe* keyboardProbe_ = nullptr;
     MessageSink messageSink_;
     ClipboardSink clipboardSink_;
     FileChooser fileChooser_;

@@ -91,10 +91,10 @@ void TForm1::drawFitPanelCurve() {
         return;
     }
     const int outside = drawFitCurves(surfaces_, fitCurveSettings());
-    Comparison->OutsideNote->setText(
-        outside == 0 ? QString()
-                     : outside == 1 ? "1 Punkt liegt außerhalb des Diagramms"
-                                    : QString("%1 Punkte liegen außerhalb des Diagramms").arg(outside));
+    Comparison->OutsideNote->setText(outside == 0 ? QString()
+                                     : outside == 1
+                                         ? "1 Punkt liegt außerhalb des Diagramms"
+                                         : QString("%1 Punkte liegen außerhalb des Diagramms").arg(outside));
 }
 
 FitCurveSettings TForm1::fitCurveSettings() const {
@@ -141,8 +141,8 @@ void TForm1::showHaloValues() {
     Comparison->HaloDensityValue->setText(
         QString("%1 M<sub>☉</sub>/pc³ = %2 kg/m³")
             .arg(number(halo.CentralDensity, 4, 3, separator),
-                 QString::fromStdString(formatScientific(kilogramsPerCubicMetre(halo.CentralDensity), 3, 2,
-                                                         separator))));
+                 QString::fromStdString(
+                     formatScientific(kilogramsPerCubicMetre(halo.CentralDensity), 3, 2, separator))));
     Comparison->HaloCoreValue->setText(QString("%1 kpc").arg(number(halo.CoreRadius, 3, 1, separator)));
 }
 
@@ -194,10 +194,13 @@ void TForm1::AutoFitClick() {
         }
         showHaloValues();
         const char separator = state_.DecimalSeparator;
-        QString quality = QString("Mittlere Abweichung (RMS): %1 km/s").arg(number(result.RmsKmPerS, 4, 1, separator));
+        QString quality =
+            QString("Mittlere Abweichung (RMS): %1 km/s").arg(number(result.RmsKmPerS, 4, 1, separator));
         if (result.ChiSquaredPerDegreeOfFreedom)
-            quality += QString("\nχ² pro Freiheitsgrad: %1").arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
-        quality += QString("\n%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
+            quality += QString("\nχ² pro Freiheitsgrad: %1")
+                           .arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
+        quality +=
+            QString("\n%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
         Comparison->FitQuality->setText(quality);
         drawFitPanelCurve();
     });

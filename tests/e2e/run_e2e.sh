@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program on a virtual screen of its own, as a user would: closes the info panel, turns
 # the 3D view, measures on the map, opens the fit panel, copies the diagram to the clipboard and ends
-# the program. Every stage is checked on the screen's pixels and saved as a PNG for people to look at.
+# the program; then starts it once more with the same seed at scale factor 2 and compares the disk view
+# and the fit diagram with the first run's pixels. Every stage is checked on the screen's pixels and
+# saved as a PNG for people to look at.
 #   run_e2e.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 
@@ -47,31 +49,40 @@ command -v setpriv >/dev/null && die_with_us=(setpriv --pdeathsig TERM)
 # --- A virtual screen of our own, on the first free display from :90 on. -noreset: by default Xvfb
 # resets when its last client leaves and refuses clients during the reset, so the program, started just
 # after the readiness check disconnected, could be turned away.
-for n in $(seq 90 99); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    "${die_with_us[@]}" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        # Another test may have taken the same display a moment earlier: the lock names the owner.
-        if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 &&
-            [[ $(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock) == "$xvfb_pid" ]]; then
-            export DISPLAY=":$n"
-            break 2
-        fi
-        sleep 0.1
+start_screen() { # WIDTHxHEIGHT
+    local n
+    for n in $(seq 90 99); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        "${die_with_us[@]}" Xvfb ":$n" -screen 0 "$1x24" -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            # Another test may have taken the same display a moment earlier: the lock names the owner.
+            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 &&
+                [[ $(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock) == "$xvfb_pid" ]]; then
+                export DISPLAY=":$n"
+                step "virtual screen $DISPLAY ($1x24)"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
     done
+    fail "could not start Xvfb on any display from :90 to :99 ($(tail -3 "$out/xvfb.log"))"
+}
+stop_screen() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
-done
-[[ -n "$xvfb_pid" ]] ||
-    fail "could not start Xvfb on any display from :90 to :99 ($(tail -3 "$out/xvfb.log"))"
-step "virtual screen $DISPLAY (1280x1024x24)"
+}
+start_screen 1280x1024
 
 # --- Screen reading.
 origin=
-screen() { "$python" "$here/screen.py" --origin "$origin" "$@"; }
+scale=1
+screen() { "$python" "$here/screen.py" --origin "$origin" --scale "$scale" "$@"; }
 shoot() { xwd -root -silent >"$1"; }
 
 # Polls a check on fresh screenshots until it passes or the timeout ends; on failure keeps the last
@@ -123,21 +134,46 @@ press() { # CONTROL [X,Y]: a left click at the control's middle or at a point of
     xdotool mousemove ${place% *} ${place#* } click 1
 }
 
-# --- Start the program and find its window.
-step "starting $program"
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "${die_with_us[@]}" "$program" >"$out/program.log" 2>&1 &
-program_pid=$!
-deadline=$((SECONDS + 60))
-until window=$(xdotool search --onlyvisible --name "Rotationsgeschwindigkeiten" 2>/dev/null | head -1) &&
-    [[ -n "$window" ]]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
-    ((SECONDS < deadline)) || fail "no window named \"Rotationsgeschwindigkeiten ...\" appeared within 60s"
-    sleep 0.1
-done
-# Without a window manager the window has no frame: its position is its client area's origin.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin="$X,$Y"
-step "window $window at $origin, ${WIDTH}x${HEIGHT}"
+# --- Start the program and find its window. A fixed seed gives the same galaxy in every start.
+seed=20261216
+start_program() { # ENVIRONMENT... : started with these variables set
+    step "starting $program --seed $seed $*"
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "${die_with_us[@]}" "$program" --seed "$seed" \
+        >>"$out/program.log" 2>&1 &
+    program_pid=$!
+    local deadline=$((SECONDS + 60))
+    until window=$(xdotool search --onlyvisible --name "Rotationsgeschwindigkeiten" 2>/dev/null | head -1) &&
+        [[ -n "$window" ]]; do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
+        ((SECONDS < deadline)) || fail "no window named \"Rotationsgeschwindigkeiten ...\" appeared within 60s"
+        sleep 0.1
+    done
+    # Without a window manager the window has no frame and stays where it was placed: move it to the
+    # screen's corner, so that a scaled window fits too. Its position is its client area's origin.
+    xdotool windowmove "$window" 0 0
+    local X Y WIDTH HEIGHT deadline=$((SECONDS + 10))
+    until eval "$(xdotool getwindowgeometry --shell "$window")" && [[ "$X,$Y" == "0,0" ]]; do
+        ((SECONDS < deadline)) || fail "the window did not move to the screen's corner (at $X,$Y)"
+        sleep 0.1
+    done
+    origin="$X,$Y"
+    step "window $window at $origin, ${WIDTH}x${HEIGHT}"
+}
+
+end_program() { # STAGE: "ENDE" ends the program with status 0
+    press Button2
+    local deadline=$((SECONDS + 10)) status=0
+    while kill -0 "$program_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "$1: the program is still running 10s after \"ENDE\""
+        sleep 0.1
+    done
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "$1: the program ended with exit status $status, expected 0"
+    echo "    the program ended with exit status 0"
+}
+
+start_program
 
 # 3D view at the start angles (tilt 20, turn 18): the cube's corners in PaintBox1.
 corners_start=(179,169 147,557 510,537 572,180 425,92 385,391 82,397 102,77)
@@ -211,17 +247,31 @@ expect_screen 6-clipboard 5 clipboard "$out/6-clipboard.png" SHOT
 keep 6-screen
 
 step "7. \"ENDE\" ends the program"
-press Button2
-deadline=$((SECONDS + 10))
-while kill -0 "$program_pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "7-end: the program is still running 10s after \"ENDE\""
-    sleep 0.1
+end_program 7-end
+reference_origin=$origin
+
+step "8. at scale factor 2 the disk view and the fit diagram show the same pixels, each as a 2x2 block"
+# A screen large enough for the doubled window. Every press lands on the lower right screen pixel of
+# its logical pixel, which must still count as that pixel.
+stop_screen
+start_screen 2100x1500
+scale=2
+start_program QT_SCALE_FACTOR=2
+press Button9
+# The "0" button over the view's corner and the turn bar over its bottom row are drawn by the style at
+# their own size: left out.
+expect_screen 8-scaled-3d-view 20 scaled SHOT "$out/2-3d-view.xwd" "$reference_origin" PaintBox1 \
+    --skip 574,574,26,27 --skip 0,600,600,1
+keep 8-scaled-3d-view
+press Button4
+for p in "${presses[@]}"; do
+    press PaintBox1 "$p"
 done
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-((status == 0)) || fail "7-end: the program ended with exit status $status, expected 0"
-echo "    the program ended with exit status 0"
+press Button8
+expect_screen 8-scaled-fit 20 scaled SHOT "$out/5-fit.xwd" "$reference_origin" PaintBox5
+keep 8-scaled-fit
+end_program 8-end
+
 if ((${#later_failures[@]})); then
     printf 'FAILED: %s\n' "${later_failures[@]}"
     exit 1

@@ -210,17 +210,19 @@ def write_png(image, path):
 class Screen:
     """A screenshot seen through the window's controls."""
 
-    def __init__(self, image, origin):
-        self.image, self.origin = image, origin
+    def __init__(self, image, origin, scale=1):
+        self.image, self.origin, self.scale = image, origin, scale
 
     def control_origin(self, name):
-        x, y = self.origin
+        """The control's top left corner in screen pixels; the window's layout is in logical pixels,
+        each `scale` screen pixels wide on a scaled screen."""
+        x, y = 0, 0
         while name is not None:
             if name not in CONTROLS:
                 raise UsageError(f"unknown control {name}")
             parent, left, top, _, _ = CONTROLS[name]
             x, y, name = x + left, y + top, parent
-        return x, y
+        return self.origin[0] + self.scale * x, self.origin[1] + self.scale * y
 
     def at(self, control, x, y):
         cx, cy = self.control_origin(control)
@@ -451,6 +453,52 @@ def check_fit(screen, earlier, presses):
     return f"PaintBox5: red marks at {' '.join(lines)}; black curve through (32,411), row 250, (591,342)"
 
 
+def check_scaled(big, small, control, skip=None):
+    """Every logical pixel of a control in the 1x screenshot `small` appears in `big` as a sharp block of
+    scale x scale screen pixels of the same colour; `skip` (LEFT,TOP,WIDTH,HEIGHT) leaves out a part
+    covered by a control that the scale factor redraws in its own way (repeatable)."""
+    scale = big.scale
+    width, height = small.size(control)
+    bx, by = big.control_origin(control)
+    sx, sy = small.control_origin(control)
+    if not (0 <= bx and bx + scale * width <= big.image.width and by + scale * height <= big.image.height):
+        raise CheckFailed(f"{control}: at {scale}x it does not fit on the screen from {bx},{by}")
+    wrong, first = 0, None
+    for y in range(height):
+        row_segments = [(0, width)]
+        for left, top, w, h in skip or []:
+            if top <= y < top + h:
+                row_segments = [piece for a, b in row_segments for piece in ((a, min(b, left)), (max(a, left + w), b))]
+        small_row = 3 * ((sy + y) * small.image.width + sx)
+        for j in range(scale):
+            big_row = 3 * ((by + scale * y + j) * big.image.width + bx)
+            for start, end in row_segments:
+                if end <= start:
+                    continue
+                for i in range(scale):
+                    for c in range(3):
+                        expected = small.image.rgb[small_row + 3 * start + c : small_row + 3 * end + c : 3]
+                        found = big.image.rgb[
+                            big_row + 3 * (scale * start + i) + c : big_row + 3 * (scale * end) + c : 3 * scale
+                        ]
+                        if expected == found:
+                            continue
+                        for x in range(start, end):
+                            if expected[x - start] != found[x - start]:
+                                wrong += 1
+                                if first is None:
+                                    first = (x, y, small.at(control, x, y),
+                                             big.image.pixel(bx + scale * x + i, by + scale * y + j))
+                                break
+    if wrong:
+        x, y, expected, found = first
+        raise CheckFailed(
+            f"{control}: the {scale}x screen differs from the 1x one in {wrong} places, first at logical "
+            f"pixel ({x},{y}): {name_of(expected)} at 1x, {name_of(found)} at {scale}x"
+        )
+    return f"{control}: every pixel of the 1x screen is a sharp {scale}x{scale} block of the same colour"
+
+
 def check_changed(before, after, control, minimum):
     width, height = after.size(control)
     differ = sum(
@@ -519,6 +567,7 @@ def check_clipboard(clip, screen):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--origin", type=parse_origin, default=(0, 0), help="window client origin X,Y")
+    parser.add_argument("--scale", type=int, default=1, help="screen pixels per logical pixel")
     commands = parser.add_subparsers(dest="command", required=True)
 
     where = commands.add_parser("where", help="screen position of a point of a control (default: its middle)")
@@ -573,19 +622,29 @@ def main(argv):
     thumb.add_argument("minimum", type=int)
     thumb.add_argument("maximum", type=int)
 
+    scaled = commands.add_parser("scaled", help="a control at --scale shows the 1x screen's pixels as blocks")
+    scaled.add_argument("shot")
+    scaled.add_argument("reference", help="a screenshot of the program at 1x")
+    scaled.add_argument("reference_origin", type=parse_origin, help="the window's client origin there")
+    scaled.add_argument("control")
+    scaled.add_argument("--skip", type=parse_rectangle, action="append",
+                        help="LEFT,TOP,WIDTH,HEIGHT of the control to leave out (may be repeated)")
+
     clip = commands.add_parser("clipboard", help="the clipboard image equals the fitting diagram on screen")
     clip.add_argument("png")
     clip.add_argument("shot")
 
     args = parser.parse_args(argv)
-    load = lambda path: Screen(read_xwd(path), args.origin)
+    load = lambda path: Screen(read_xwd(path), args.origin, args.scale)
     try:
         if args.command == "where":
-            screen = Screen(None, args.origin)
+            screen = Screen(None, args.origin, args.scale)
             x, y = screen.control_origin(args.control)
             width, height = screen.size(args.control)
             dx, dy = args.point if args.point else (width // 2, height // 2)
-            print(x + dx, y + dy)
+            # On a scaled screen: the last screen pixel of the logical pixel, which lies in its lower right
+            # part, where a press must still count for that logical pixel.
+            print(x + args.scale * dx + args.scale - 1, y + args.scale * dy + args.scale - 1)
         elif args.command == "png":
             write_png(read_xwd(args.shot), args.out)
         elif args.command == "colours":
@@ -606,6 +665,9 @@ def main(argv):
             column, row = find_thumb(screen, args.control, args.position, args.minimum, args.maximum)
             x, y = screen.control_origin(args.control)
             print(x + column, y + row)
+        elif args.command == "scaled":
+            reference = Screen(read_xwd(args.reference), args.reference_origin)
+            print(check_scaled(load(args.shot), reference, args.control, args.skip))
         elif args.command == "clipboard":
             print(check_clipboard(read_png(args.png), load(args.shot)))
     except CheckFailed as failure:

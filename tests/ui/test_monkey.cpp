@@ -2,7 +2,7 @@
 // keyboard, with the window's promises checked after every step. The monkey clicks only where the
 // window would deliver the click to the control (nothing lies over that point); presses on the map,
 // keys and part of the clicks go in through the window system itself. Tab and Space reach whatever
-// the focus chain offers, controls under a panel included.
+// the Tab order offers.
 //
 //   GALAXY_MONKEY_SEED         repeats a run exactly (default: from the clock; always printed)
 //   GALAXY_MONKEY_STEPS        steps of the run at the start values (default 100000)
@@ -725,8 +725,8 @@ void Monkey::sliderBurst(QScrollBar* bar) {
     }
 }
 
-// Tab and Shift+Tab through the focus chain, then Space on the control that has the focus. The
-// chain passes controls that lie under a panel but are not hidden, as any keyboard user finds.
+// Tab and Shift+Tab through the Tab order, then Space on the control that has the focus; a button that a
+// panel came to cover keeps the focus until the next Tab.
 void Monkey::keyboard() {
     const int tabs = dice_.between(1, 8);
     for (int n = 0; n < tabs; ++n) {

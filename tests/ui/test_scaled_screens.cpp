@@ -15,13 +15,21 @@
 
 namespace {
 
-void pressAt(QWidget* widget, QPointF position) {
-    QMouseEvent press(QEvent::MouseButtonPress, position, widget->mapToGlobal(position), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+// A press at a fractional position of a widget. `local` is the position the widget is told; Qt rounds it
+// for a child widget and keeps the fraction only in the position within the window.
+void pressAt(QWidget* widget, QPointF position, QPointF local) {
+    const QPointF inWindow = position + QPointF(widget->mapTo(widget->window(), QPoint(0, 0)));
+    const QPointF global = widget->mapToGlobal(position);
+    QMouseEvent press(QEvent::MouseButtonPress, local, inWindow, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, position, widget->mapToGlobal(position), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, inWindow, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+void pressAt(QWidget* widget, QPointF position) {
+    pressAt(widget, position, QPointF(position.toPoint()));
 }
 
 // A picture whose every pixel differs from its four neighbours.
@@ -73,26 +81,33 @@ private slots:
 void ScaledScreensTest::pressMeansThePixelUnderThePointer_data() {
     QTest::addColumn<QPointF>("position");
     QTest::addColumn<QPoint>("pixel");
-    QTest::newRow("whole") << QPointF(390, 300) << QPoint(390, 300);
-    QTest::newRow("125 %: a quarter in") << QPointF(390.4, 300.8) << QPoint(390, 300);
-    QTest::newRow("150 %: halfway") << QPointF(390.5, 300.5) << QPoint(390, 300);
-    QTest::newRow("200 %: right half") << QPointF(390.5, 300) << QPoint(390, 300);
-    QTest::newRow("just before the next") << QPointF(390.999, 300.999) << QPoint(390, 300);
-    QTest::newRow("top left corner") << QPointF(0.6, 0.6) << QPoint(0, 0);
-    QTest::newRow("bottom right corner") << QPointF(599.75, 600.75) << QPoint(599, 600);
+    QTest::addColumn<bool>("roundedByQt"); // the widget is told the rounded position, as Qt does
+    QTest::newRow("whole") << QPointF(390, 300) << QPoint(390, 300) << true;
+    QTest::newRow("125 %: a quarter in") << QPointF(390.4, 300.8) << QPoint(390, 300) << true;
+    QTest::newRow("150 %: halfway") << QPointF(390.5, 300.5) << QPoint(390, 300) << true;
+    QTest::newRow("200 %: right half") << QPointF(390.5, 300) << QPoint(390, 300) << true;
+    QTest::newRow("just before the next") << QPointF(390.999, 300.999) << QPoint(390, 300) << true;
+    QTest::newRow("top left corner") << QPointF(0.6, 0.6) << QPoint(0, 0) << true;
+    QTest::newRow("bottom right corner") << QPointF(599.75, 600.75) << QPoint(599, 600) << true;
+    QTest::newRow("told exactly: halfway") << QPointF(390.5, 300.5) << QPoint(390, 300) << false;
+    QTest::newRow("told exactly: almost next") << QPointF(390.999, 300.999) << QPoint(390, 300) << false;
 }
 
 void ScaledScreensTest::pressMeansThePixelUnderThePointer() {
     QFETCH(QPointF, position);
     QFETCH(QPoint, pixel);
+    QFETCH(bool, roundedByQt);
+    // The view where the disk view lies in the window, off the window's corner.
+    QWidget window;
+    window.resize(700, 700);
     const Canvas canvas(600, 601);
-    CanvasView view(canvas, nullptr);
-    view.resize(600, 601);
+    CanvasView view(canvas, &window);
+    view.setGeometry(8, 8, 600, 601);
     QPoint pressed(-1, -1);
     view.setPressHandler([&pressed](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         pressed = {x, y};
     });
-    pressAt(&view, position);
+    pressAt(&view, position, roundedByQt ? QPointF(position.toPoint()) : position);
     QCOMPARE(pressed, pixel);
 }
 
