@@ -47,9 +47,11 @@ char localeDecimalSeparator() {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    state_.DecimalSeparator = localeDecimalSeparator();
+    localeSeparator_ = localeDecimalSeparator();
+    state_.DecimalSeparator = localeSeparator_;
     buildControls();
     drawPictures();
+    retranslate();
     wireEvents();
     FormCreate();
 }
@@ -62,8 +64,6 @@ void TForm1::drawPictures() {
     drawForceDiagramPicture(surfaces_.Image3);
     drawSpeedDiagramPicture(surfaces_.Image4);
     drawFitDiagramPicture(surfaces_.Image5);
-    const auto jpeg = infoPictureJpeg();
-    image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
     // What lies beneath the paint boxes before anything is drawn on them.
     refreshPaintBox3(surfaces_);
     refreshPaintBox4(surfaces_);
@@ -94,6 +94,8 @@ void TForm1::wireEvents() {
     });
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1DrawCell);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TForm1::StringGrid1DrawCell);
+    connect(LanguageGerman, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::German); });
+    connect(LanguageEnglish, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::English); });
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
@@ -108,8 +110,13 @@ void TForm1::guarded(const std::function<void()>& body) {
         const Depth depth(handlerDepth_);
         try {
             body();
-        } catch (const MeasurementStoreFull& refusal) {
-            showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
+        } catch (const MeasurementStoreFull&) {
+            showMessage(MessageKind::Notice,
+                        QCoreApplication::translate("MeasurementStoreFull", MeasurementStoreFull::Message)
+                            .arg(MeasurementCapacity));
+        } catch (const InvalidFloatOperation&) {
+            showMessage(MessageKind::Error,
+                        QCoreApplication::translate("InvalidFloatOperation", InvalidFloatOperation::Message));
         } catch (const std::exception& error) {
             showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
         }
@@ -137,7 +144,7 @@ void TForm1::showMessage(MessageKind kind, const QString& text) {
         QApplication::sendEvent(bar, &release);
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    "Rotationsgeschwindigkeiten", text, QMessageBox::Ok, this);
+                    tr("Rotationsgeschwindigkeiten"), text, QMessageBox::Ok, this);
     box.exec();
     messageOpen_ = false;
 }
@@ -154,12 +161,7 @@ void TForm1::showState() {
 
 void TForm1::showTable() {
     const int dataRows = std::max(table_.rowCount() - 1, 0);
-    if (shownCells_.empty()) {
-        QStringList header;
-        for (int c = 0; c < MeasurementTableColumns; ++c)
-            header << QString::fromStdString(table_.cell(c, 0));
-        StringGrid1->setHorizontalHeaderLabels(header);
-    }
+    showTableHeader();
     if (StringGrid1->rowCount() != dataRows)
         StringGrid1->setRowCount(dataRows);
     shownCells_.resize(dataRows);
@@ -332,7 +334,7 @@ void TForm1::Button10Click() {
                                     clip.width() * 4, QImage::Format_RGB32)
                                  .copy();
         if (!putOnClipboard(image))
-            showMessage(MessageKind::Error, "Zwischenablage kann nicht geöffnet werden.");
+            showMessage(MessageKind::Error, tr("Zwischenablage kann nicht geöffnet werden."));
     });
 }
 

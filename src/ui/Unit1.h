@@ -4,6 +4,8 @@
 #include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/MeasurementTable.h"
+#include "ui/Language.h"
+#include "ui/Translations.h"
 
 #include <QWidget>
 
@@ -41,6 +43,12 @@ public:
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
     void setClipboardSink(ClipboardSink sink) { clipboardSink_ = std::move(sink); }
+
+    // Shows every text in the language, at once and keeping all state: galaxy, measurements, table,
+    // sliders, the fit panel with its curve and marks. Numbers take the point in English and the
+    // locale's separator in German. Does not remember the choice: the switch on the info panel does.
+    void setLanguage(Language language);
+    Language language() const { return language_; }
 
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
@@ -108,6 +116,9 @@ public:
     QFrame* Panel2 = nullptr;
     CanvasView* Image1 = nullptr;
     QPushButton* Button9 = nullptr;
+    // The language switch on the info panel.
+    QPushButton* LanguageGerman = nullptr;
+    QPushButton* LanguageEnglish = nullptr;
 
 public slots:
     void FormCreate();
@@ -131,14 +142,23 @@ public slots:
     void ScrollBar6Change();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void StringGrid1DrawCell();
+    void LanguageSwitchClick(Language language);
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
     void wireEvents();
     void drawPictures();
+    // Sets every text of the window in the language of the installed translator (Unit1Texts.cpp).
+    void retranslate();
+    // The pictures with texts drawn anew, keeping every mark drawn over them.
+    void retranslatePictures();
+    // Field texts and table cells with the decimal separator of the current language.
+    void reformatNumbers(char separator);
+    void showTableHeader();
     // Runs one handler body; an error it raises ends it there and is shown, the state reached stays.
     void guarded(const std::function<void()>& body);
     void showMessage(MessageKind kind, const QString& text);
@@ -147,6 +167,9 @@ private:
     void showTable();
     bool putOnClipboard(const QImage& image);
 
+    Translations translations_;
+    Language language_ = Language::German;
+    char localeSeparator_ = '.';
     ModelState state_;
     Surfaces surfaces_;
     MeasurementTable table_;
