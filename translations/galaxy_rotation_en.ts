@@ -9,6 +9,90 @@
     </message>
 </context>
 <context>
+    <name>InfoPage</name>
+    <message>
+        <source>mit</source>
+        <comment>in a formula: v(r) = ... with m = 1 kg</comment>
+        <translation>with</translation>
+    </message>
+    <message>
+        <source>Rotationsgeschwindigkeiten in einer Galaxienscheibe ohne Dunkle Materie</source>
+        <translation>Rotation speeds in a galaxy disk without dark matter</translation>
+    </message>
+    <message>
+        <source>Die Modellgalaxie</source>
+        <translation>The model galaxy</translation>
+    </message>
+    <message>
+        <source>Die Dichte der Materie nimmt vom Zentrum nach außen exponentiell ab:</source>
+        <translation>The density of matter falls off exponentially from the centre outward:</translation>
+    </message>
+    <message>
+        <source>Anfangsdichte %1 und Skalenlänge %2 sind mit den Schiebereglern einstellbar; im Abstand %2 vom Zentrum ist die Dichte auf %3 ihres Anfangswertes gefallen.</source>
+        <translation>The initial density %1 and the scale length %2 are set with the sliders; at the distance %2 from the centre the density has fallen to %3 of its initial value.</translation>
+    </message>
+    <message>
+        <source>Die Modellsterne</source>
+        <translation>The model stars</translation>
+    </message>
+    <message>
+        <source>Nach der Dichte gewichtet verteilt das Programm mehrere tausend Modellsterne zufällig. Sie erscheinen als %1gelbe Punkte%2 mit je 1,5 Millionen Sonnenmassen.</source>
+        <translation>Weighted by the density, the program places several thousand model stars at random. They appear as %1yellow points%2 of 1.5 million solar masses each.</translation>
+    </message>
+    <message>
+        <source>Die Messung mit der Probemasse</source>
+        <translation>Measuring with the probe mass</translation>
+    </message>
+    <message>
+        <source>Mit dem Cursor setzen Sie eine Probemasse von 1 kg in die Scheibe. Die Kräfte aller Modellsterne auf sie werden vektoriell addiert; aus der Kraft %1 folgt ihre Umlaufgeschwindigkeit</source>
+        <translation>With the cursor you place a probe mass of 1 kg in the disk. The forces of all model stars on it are added as vectors; the force %1 gives its orbital speed</translation>
+    </message>
+    <message>
+        <source>Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt sind; so kann kein einzelner naher Stern das Ergebnis beherrschen.</source>
+        <translation>Only model stars farther than 400 parsec from the probe mass count, so that no single nearby star can dominate the result.</translation>
+    </message>
+    <message>
+        <source>Die Rotationskurve einer exponentiellen Scheibe</source>
+        <translation>The rotation curve of an exponential disk</translation>
+    </message>
+    <message>
+        <source>Für eine dünne Scheibe, deren Dichte exponentiell nach außen abfällt, lässt sich die Rotationskurve analytisch angeben:</source>
+        <translation>For a thin disk whose density falls off exponentially outward, the rotation curve can be given analytically:</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 und %4 sind modifizierte Besselfunktionen, %5 ist die Gravitationskonstante, %6 die Skalenlänge der Scheibe.</source>
+        <translation>%1, %2, %3 and %4 are modified Bessel functions, %5 is the gravitational constant, %6 the scale length of the disk.</translation>
+    </message>
+    <message>
+        <source>Die Kurvenanpassung</source>
+        <translation>Fitting the curve</translation>
+    </message>
+    <message>
+        <source>Mit den Schiebereglern für Anfangsdichte und Skalenlänge lässt sich diese Kurve an die gemessenen Werte anpassen, bis sie durch die Messpunkte verläuft.</source>
+        <translation>With the sliders for initial density and scale length this curve can be fitted to the measured values until it runs through the measured points.</translation>
+    </message>
+    <message>
+        <source>So gehen Sie vor</source>
+        <translation>How to proceed</translation>
+    </message>
+    <message>
+        <source>Dichte und Skalenlänge wählen, „Galaxie neu berechnen“.</source>
+        <translation>Choose density and scale length, “Compute a new galaxy”.</translation>
+    </message>
+    <message>
+        <source>„Gravitationskräfte und Rotationsgeschwindigkeiten …“ wählen und in die Galaxie klicken.</source>
+        <translation>Choose “Gravitational forces and rotation speeds …” and click into the galaxy.</translation>
+    </message>
+    <message>
+        <source>„Kurvenanpassung“ öffnen und die Kurve anpassen.</source>
+        <translation>Open “Curve fitting” and fit the curve.</translation>
+    </message>
+    <message>
+        <source>%1Zu beobachten:%2 Ohne Dunkle Materie fällt die Rotationsgeschwindigkeit außen wieder ab; beobachtete Spiralgalaxien zeigen dagegen flache Rotationskurven.</source>
+        <translation>%1What to notice:%2 Without dark matter the rotation speed falls off again outside; observed spiral galaxies, in contrast, show flat rotation curves.</translation>
+    </message>
+</context>
+<context>
     <name>InvalidFloatOperation</name>
     <message>
         <source>Ungültige Gleitkommaoperation.</source>
