@@ -736,8 +736,10 @@ void Monkey::keyboard() {
             input_.key(Qt::Key_Backtab, Qt::ShiftModifier);
     }
     auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    // "ENDE" would end the program: the monkey leaves it alone.
-    if (!button || button == form_.Button2) {
+    // "ENDE" would end the program, and the language switch would turn the texts it checks into English
+    // (the switch has its own test): the monkey leaves them alone.
+    if (!button || button == form_.Button2 || button == form_.LanguageGerman ||
+        button == form_.LanguageEnglish) {
         note(QString("%1 tabs to %2, no space").arg(tabs).arg(button ? button->objectName() : "no button"));
         return;
     }
