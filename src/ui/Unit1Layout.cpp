@@ -220,7 +220,12 @@ void TForm1::buildControls() {
     LanguageEnglish = button(Panel2, "LanguageEnglish", windowFont(13, true), 308, 679, 80, 21, Aqua);
     setCaption(LanguageGerman, "Deutsch", false);
     setCaption(LanguageEnglish, "English", false);
-    for (QPushButton* choice : {LanguageGerman, LanguageEnglish})
+    // The language in use stands out in the window's aqua; the other one waits on the panel's grey.
+    for (QPushButton* choice : {LanguageGerman, LanguageEnglish}) {
         choice->setCheckable(true);
+        choice->setStyleSheet("QPushButton { color: rgb(0,255,255); background: rgb(60,60,60);"
+                              " border: 1px solid rgb(130,130,130); }"
+                              "QPushButton:checked { color: black; background: rgb(0,255,255); }");
+    }
     LanguageGerman->setChecked(true);
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Drives the real program on a virtual screen of its own, as a user would: closes the info panel, turns
 # the 3D view, measures on the map, opens the fit panel, copies the diagram to the clipboard and ends
-# the program. Every stage is checked on the screen's pixels and saved as a PNG for people to look at.
+# the program. Then once more in English: the switch on the info panel, a measurement, the fit panel and
+# an error box, and the choice remembered at the next start. Every stage is checked on the screen's pixels
+# (texts by the window names and by where the English screen differs from the German one) and saved as a
+# PNG for people to look at.
 #   run_e2e.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 
@@ -10,7 +13,9 @@ out=${2:?usage: run_e2e.sh PROGRAM OUTPUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 python=${E2E_PYTHON:-python3}
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.xwd "$out"/program.log
+rm -rf "$out"/*.png "$out"/*.xwd "$out"/program*.log "$out/config"
+# The language choice is remembered here, never in the user's settings; the first start is German.
+export XDG_CONFIG_HOME="$out/config"
 
 xvfb_pid=
 program_pid=
@@ -26,7 +31,9 @@ cleanup() {
     fi
     if ((status != 0)); then
         echo "e2e FAILED; screenshots and the program's output are in $out"
-        [[ -s "$out/program.log" ]] && sed 's/^/  program: /' "$out/program.log" | tail -20
+        for log in "$out"/program*.log; do
+            [[ -s "$log" ]] && sed 's/^/  program: /' "$log" | tail -20
+        done
     fi
     rm -f "$out/current.xwd" "$out/clipboard.targets"
     exit "$status"
@@ -222,6 +229,102 @@ wait "$program_pid" || status=$?
 program_pid=
 ((status == 0)) || fail "7-end: the program ended with exit status $status, expected 0"
 echo "    the program ended with exit status 0"
+# --- The same program in English.
+# Starts the program and waits for its window, named as given (a regular expression); sets window and origin.
+launch() { # LOG NAME_PATTERN
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "${die_with_us[@]}" "$program" >"$out/$1" 2>&1 &
+    program_pid=$!
+    local deadline=$((SECONDS + 60))
+    until window=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1) && [[ -n "$window" ]]; do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
+        ((SECONDS < deadline)) || fail "no window named \"$2\" appeared within 60s"
+        sleep 0.1
+    done
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    origin="$X,$Y"
+}
+expect_title() { # NAME_PATTERN TIMEOUT
+    local deadline=$((SECONDS + $2)) name
+    until name=$(xdotool getwindowname "$window" 2>/dev/null) && [[ "$name" =~ $1 ]]; do
+        ((SECONDS < deadline)) || fail "the window is named \"$name\", expected \"$1\""
+        sleep 0.1
+    done
+    echo "    window named \"$name\""
+}
+end_program() { # STAGE
+    press Button2
+    local deadline=$((SECONDS + 10)) status=0
+    while kill -0 "$program_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "$1: the program is still running 10s after the exit button"
+        sleep 0.1
+    done
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "$1: the program ended with exit status $status, expected 0"
+}
+english_title='^Rotation Speeds in a Galaxy Disk'
+
+step "8. in English: \"English\" on the info panel turns the title, the picture and the buttons"
+launch program-en.log "^Rotationsgeschwindigkeiten"
+expect_screen 8-german 60 colours SHOT Form1 dark-grey "$gap"
+keep 8-german
+press LanguageEnglish
+expect_title "$english_title" 15
+expect_screen 8-english 15 changed "$out/8-german.xwd" SHOT Image1 --minimum 2000
+keep 8-english
+check_kept 8-english changed "$out/1-start.xwd" SHOT Button9 --minimum 10
+press Button9
+
+step "9. in English: probe mode, two presses, each marked and plotted; the fit button speaks English"
+press Button4
+expect_screen 9-probe 15 colours SHOT GroupBox5 diagram-grey 8,282
+english_presses=(390,300 300,150)
+for p in "${english_presses[@]}"; do
+    press PaintBox1 "$p"
+done
+expect_screen 9-measured 15 rings SHOT PaintBox1 blue "${english_presses[@]}"
+expect_screen 9-measured 15 dots SHOT PaintBox4 red "${english_presses[@]}"
+keep 9-measured
+for control in Button8 Button4 Button2 GroupBox1; do
+    check_kept 9-measured changed "$out/4-measured.xwd" SHOT "$control" --minimum 10
+done
+
+step "10. in English: the fit panel marks the measurements and draws the curve"
+press Button8
+expect_screen 10-fit 15 fit SHOT "$out/9-measured.xwd" "${english_presses[@]}"
+keep 10-fit
+
+step "11. in English: a press at the very centre shows the error box, titled in English"
+press Button7
+expect_screen 11-cleared 15 colours SHOT PaintBox1 white 300,50 50,300
+press PaintBox1 300,300
+deadline=$((SECONDS + 15))
+until box=$(xdotool search --onlyvisible --name "^Rotation Speeds\$" 2>/dev/null | head -1) && [[ -n "$box" ]]; do
+    ((SECONDS < deadline)) || fail "11-error: no box named \"Rotation Speeds\" within 15s"
+    sleep 0.1
+done
+sleep 0.3
+xwd -id "$box" -silent >"$out/11-error.xwd" && screen png "$out/11-error.xwd" "$out/11-error.png"
+echo "    error box $box \"$(xdotool getwindowname "$box")\" (11-error.png)"
+# Its one button, "OK", sits in the bottom right corner; there is no window manager to focus the box.
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+xdotool mousemove $((BOX_X + BOX_WIDTH - 50)) $((BOX_Y + BOX_HEIGHT - 22)) click 1
+deadline=$((SECONDS + 10))
+while xdotool search --onlyvisible --name "^Rotation Speeds\$" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "11-error: the box did not close on its button"
+    sleep 0.1
+done
+
+step "12. \"EXIT\" ends the program; the next start remembers English"
+end_program 12-end
+launch program-en2.log "$english_title"
+expect_title "$english_title" 5
+expect_screen 12-restart 30 changed "$out/8-german.xwd" SHOT Image1 --minimum 2000
+keep 12-restart
+press Button9
+end_program 12-restart
+echo "    English at the restart, ended with exit status 0"
+
 if ((${#later_failures[@]})); then
     printf 'FAILED: %s\n' "${later_failures[@]}"
     exit 1
