@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -175,6 +176,7 @@ private:
     MeasurementTable table_;
     Random random_;
     Canvas image1Picture_{968, 670};
+    std::optional<Language> image1Language_;
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
     MessageSink messageSink_;

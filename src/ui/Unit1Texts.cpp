@@ -151,9 +151,13 @@ void TForm1::retranslatePictures() {
         state_.MapUnitName = unitName;
     }
 
-    const auto jpeg = infoPictureJpeg(language_);
-    image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
-    Image1->update();
+    // Decoding the info picture is the one costly step here: only when the language has changed.
+    if (image1Language_ != language_) {
+        const auto jpeg = infoPictureJpeg(language_);
+        image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
+        image1Language_ = language_;
+        Image1->update();
+    }
     for (CanvasView* view : {x, Image3, Image4})
         view->update();
 }
