@@ -127,6 +127,7 @@ private slots:
     void messagesInEnglish();
     void switchIsRememberedApiCallIsNot();
     void languageCodes();
+    void switchSitsInTheFreeStrip();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
 };
@@ -294,6 +295,21 @@ void LanguageTest::languageCodes() {
     QCOMPARE(languageCode(Language::English), QString("en"));
     QCOMPARE(languageFromCode("EN"), std::optional<Language>());
     QCOMPARE(languageFromCode(""), std::optional<Language>());
+}
+
+// The switch lies on the info panel below its picture, clear of "Infobox schließen" and of the panel's edge.
+void LanguageTest::switchSitsInTheFreeStrip() {
+    Messages messages;
+    auto form = makeForm(messages);
+    for (QPushButton* choice : {form->LanguageGerman, form->LanguageEnglish}) {
+        QCOMPARE(choice->parentWidget(), form->Panel2);
+        QVERIFY(!choice->isHidden());
+        QVERIFY(!choice->geometry().intersects(form->Image1->geometry()));
+        QVERIFY(!choice->geometry().intersects(form->Button9->geometry()));
+        QVERIFY(form->Panel2->rect().adjusted(2, 2, -2, -2).contains(choice->geometry()));
+    }
+    QVERIFY(!form->LanguageGerman->geometry().intersects(form->LanguageEnglish->geometry()));
+    QVERIFY(form->LanguageGerman->isChecked() && !form->LanguageEnglish->isChecked());
 }
 
 void LanguageTest::textsFitTheirControls_data() {
