@@ -6,13 +6,15 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libalglib-dev libjpeg-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool xclip x11-apps
     desktop-file-utils dpkg-dev
 )
 if [[ "${1:-}" == "--runtime-only" ]]; then
-    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev fonts-liberation fonts-dejavu-core)
+    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core)
 fi
 
 missing=()

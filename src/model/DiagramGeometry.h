@@ -4,6 +4,8 @@
 #include "platform/Canvas.h"
 #include "platform/PixelRounding.h"
 
+#include <QtGlobal>
+
 // Where each diagram puts its values: size, origin and scale, defined once for the pictures that draw
 // the axes, the routines that plot into them and the tests. Pixels count from the top-left corner,
 // x to the right and y downward; a value becomes a pixel by rounding half to even.
@@ -18,6 +20,8 @@ inline constexpr int Centre = 300;
 inline constexpr int TickSpacing = 10 * units::GridUnitsPerKpc;
 inline constexpr int FirstTick = Centre - 3 * TickSpacing;
 inline constexpr int TickCount = 7;
+// The unit named beside the horizontal axis, as the source text of its translations.
+inline constexpr const char* UnitName = QT_TRANSLATE_NOOP("FaceOnMap", "Kiloparsec");
 } // namespace FaceOnMap
 
 // The force and speed diagrams of probe mode (PaintBox3 on Image3, PaintBox4 on Image4): radius 0 in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DiagramGeometry.h"
 #include "model/LazyZeroAllocator.h"
 #include "model/Units.h"
 
@@ -79,7 +80,9 @@ struct ModelState {
 
     double DensityPlotHeight = 0.0; // pixels
 
-    // The decimal separator of the user's locale, handed in once by the window.
+    // What the window's language asks of the drawn texts, handed in by the window: the decimal
+    // separator (the user's locale in German, the point in English) and the face-on map's unit.
     char DecimalSeparator = '.';
+    std::string MapUnitName = FaceOnMap::UnitName;
     DisplayTexts Texts;
 };

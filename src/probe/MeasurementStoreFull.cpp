@@ -5,7 +5,8 @@
 #include <string>
 
 MeasurementStoreFull::MeasurementStoreFull()
-    : std::runtime_error(
-          "Der Speicher für Messpunkte ist voll: " + std::to_string(MeasurementCapacity) +
-          " Messungen sind das Höchste. Diese Messung wurde nicht aufgenommen. Mit „Mess- punkte "
-          "und Tabelle löschen“ beginnen Sie eine neue Messreihe.") {}
+    : std::runtime_error([] {
+          std::string text = Message;
+          text.replace(text.find("%1"), 2, std::to_string(MeasurementCapacity));
+          return text;
+      }()) {}

@@ -1,5 +1,7 @@
 #include "probe/MeasurementTable.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -28,9 +30,10 @@ void MeasurementTable::setCell(int column, int row, std::string_view text) {
 
 void setUpTableHeader(MeasurementTable& table) {
     table.setCell(0, 0, "");
-    table.setCell(1, 0, "Abstand r");
-    table.setCell(2, 0, "Grav-Kraft");
-    table.setCell(3, 0, "v-Rotation");
+    // Source texts: the window shows their translations.
+    table.setCell(1, 0, QT_TRANSLATE_NOOP("MeasurementTable", "Abstand r"));
+    table.setCell(2, 0, QT_TRANSLATE_NOOP("MeasurementTable", "Grav-Kraft"));
+    table.setCell(3, 0, QT_TRANSLATE_NOOP("MeasurementTable", "v-Rotation"));
 }
 
 void ClearTable(MeasurementTable& table) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/InterfaceLanguage.h"
+#include "ui/Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,7 @@ struct CommandLine {
 
     Action action = Action::Run;
     std::optional<std::uint64_t> seed;
-    std::optional<InterfaceLanguage> language;
+    std::optional<Language> language;
     QString error; // one line, for Refuse
 };
 

@@ -4,6 +4,8 @@
 
 #include "model/DiagramGeometry.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace {
@@ -42,6 +44,11 @@ private:
     FontSpec font_;
     PixelPoint position_;
 };
+
+// The pictures' texts in the language of the installed translator, as the canvas takes them.
+std::string translated(const char* sourceText) {
+    return QCoreApplication::translate("Pictures", sourceText).toStdString();
+}
 
 // Every pixel of the block from (left, top) to (right, bottom), both corners included.
 void fillBlock(Canvas& canvas, int left, int top, int right, int bottom, Rgb color) {
@@ -95,8 +102,10 @@ void drawDiagramPicture(Canvas& canvas, const std::string& valueName) {
     // only for clicks beyond the edge of the disk (about column 250 of the box).
     canvas.setFont(LabelFont);
     const int lineHeight = canvas.textExtent("Ag").y;
-    labelEndingAt(canvas, 331, 231 - 2 * lineHeight, LabelFont, Colors::White, "Entfernung");
-    labelEndingAt(canvas, 331, 231 - lineHeight, LabelFont, Colors::White, "vom Zentrum");
+    labelEndingAt(canvas, 331, 231 - 2 * lineHeight, LabelFont, Colors::White,
+                  translated(QT_TRANSLATE_NOOP("Pictures", "Entfernung")));
+    labelEndingAt(canvas, 331, 231 - lineHeight, LabelFont, Colors::White,
+                  translated(QT_TRANSLATE_NOOP("Pictures", "vom Zentrum")));
 }
 
 // One piece of the density law: its text, whether it is a variable (italic), its size and how far its
@@ -129,9 +138,10 @@ void drawDensityAxesPicture(Canvas& canvas) {
     // The curve stays right of the vertical axis and above the horizontal one, so the labels go
     // outside that quarter.
     const PictureFont font{LabelFont, false};
-    const std::string densityName = "Dichte der Materie";
+    const std::string densityName = translated(QT_TRANSLATE_NOOP("Pictures", "Dichte der Materie"));
     drawUpwardText(canvas, 4, 14 + textAdvance(font, densityName), font, Colors::Black, densityName);
-    labelEndingAt(canvas, 321, 234, LabelFont, LightGrey, "Abstand vom Zentrum");
+    labelEndingAt(canvas, 321, 234, LabelFont, LightGrey,
+                  translated(QT_TRANSLATE_NOOP("Pictures", "Abstand vom Zentrum")));
 }
 
 void drawDensityFormulaPicture(Canvas& canvas) {
@@ -163,11 +173,11 @@ void drawDensityFormulaPicture(Canvas& canvas) {
 }
 
 void drawForceDiagramPicture(Canvas& canvas) {
-    drawDiagramPicture(canvas, "Gravitationskraft");
+    drawDiagramPicture(canvas, translated(QT_TRANSLATE_NOOP("Pictures", "Gravitationskraft")));
 }
 
 void drawSpeedDiagramPicture(Canvas& canvas) {
-    drawDiagramPicture(canvas, "Rotationsgeschwindigkeit");
+    drawDiagramPicture(canvas, translated(QT_TRANSLATE_NOOP("Pictures", "Rotationsgeschwindigkeit")));
 }
 
 void drawFitDiagramPicture(Canvas& canvas) {
@@ -197,7 +207,9 @@ void drawFitDiagramPicture(Canvas& canvas) {
         fillBlock(canvas, column, ZeroRow + 1, column, ZeroRow + 5, Colors::Black);
         label(canvas, column - canvas.textExtent(text).x / 2, ZeroRow + 8, FitLabelFont, Colors::White, text);
     }
-    label(canvas, 42, 3, FitLabelFont, Colors::White, "Rotationsgeschwindigkeit (km/s)");
+    label(canvas, 42, 3, FitLabelFont, Colors::White,
+          translated(QT_TRANSLATE_NOOP("Pictures", "Rotationsgeschwindigkeit (km/s)")));
     // Measured speeds far out lie well above the axis, so the radius title can stand right on it.
-    labelEndingAt(canvas, 580, 415 - textHeight, FitLabelFont, Colors::White, "Abstand (kpc)");
+    labelEndingAt(canvas, 580, 415 - textHeight, FitLabelFont, Colors::White,
+                  translated(QT_TRANSLATE_NOOP("Pictures", "Abstand (kpc)")));
 }

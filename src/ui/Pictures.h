@@ -4,7 +4,8 @@
 
 // The pictures built into the window, drawn once at start-up onto canvases of their size. The axes
 // sit on the exact pixels that the density plot, the diagram dots and the fit curve are scaled to.
-// Each leaves the canvas' pen, brush and font as it found them.
+// Each leaves the canvas' pen, brush and font as it found them. Their texts come in the language of the
+// installed translator.
 
 // `x`, 324 x 252: the density plot's axes on light grey, crossing at column 23 / row 229.
 void drawDensityAxesPicture(Canvas& canvas);

@@ -52,9 +52,10 @@ char localeDecimalSeparator() {
 }
 } // namespace
 
-TForm1::TForm1(std::optional<std::uint64_t> seed, InterfaceLanguage language, QWidget* parent)
-    : QWidget(parent), startSeed_(seed ? *seed : clockSeed()), language_(language) {
-    state_.DecimalSeparator = localeDecimalSeparator();
+TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* parent)
+    : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
+    localeSeparator_ = localeDecimalSeparator();
+    state_.DecimalSeparator = localeSeparator_;
     buildControls();
     seedText = showStartSeed(Panel2, Button1, startSeed_);
     buildComparisonColumn();
@@ -62,9 +63,12 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, InterfaceLanguage language, QW
     letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6});
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     drawPictures();
+    retranslate();
     wireEvents();
     wireComparison();
     FormCreate();
+    if (language != Language::German)
+        setLanguage(language);
 }
 
 TForm1::~TForm1() = default;
@@ -75,8 +79,6 @@ void TForm1::drawPictures() {
     drawForceDiagramPicture(surfaces_.Image3);
     drawSpeedDiagramPicture(surfaces_.Image4);
     drawFitDiagramPicture(surfaces_.Image5);
-    const auto jpeg = infoPictureJpeg();
-    image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
     // What lies beneath the paint boxes before anything is drawn on them.
     refreshPaintBox3(surfaces_);
     refreshPaintBox4(surfaces_);
@@ -107,6 +109,8 @@ void TForm1::wireEvents() {
     });
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1DrawCell);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TForm1::StringGrid1DrawCell);
+    connect(LanguageGerman, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::German); });
+    connect(LanguageEnglish, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::English); });
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
@@ -121,10 +125,13 @@ void TForm1::guarded(const std::function<void()>& body) {
         const Depth depth(handlerDepth_);
         try {
             body();
-        } catch (const MeasurementStoreFull& refusal) {
-            showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
-        } catch (const InvalidFloatOperation& error) {
-            showMessage(MessageKind::Error, QString::fromUtf8(error.what()));
+        } catch (const MeasurementStoreFull&) {
+            showMessage(MessageKind::Notice,
+                        QCoreApplication::translate("MeasurementStoreFull", MeasurementStoreFull::Message)
+                            .arg(MeasurementCapacity));
+        } catch (const InvalidFloatOperation&) {
+            showMessage(MessageKind::Error,
+                        QCoreApplication::translate("InvalidFloatOperation", InvalidFloatOperation::Message));
         } catch (const std::exception& error) {
             // Anything else is a fault of the program, not of the user's input.
             reportInternalError(&error);
@@ -157,7 +164,7 @@ void TForm1::showMessage(MessageKind kind, const QString& text) {
         QApplication::sendEvent(bar, &release);
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    "Rotationsgeschwindigkeiten", text, QMessageBox::Ok, this);
+                    tr("Rotationsgeschwindigkeiten"), text, QMessageBox::Ok, this);
     box.exec();
     messageOpen_ = false;
 }
@@ -174,12 +181,7 @@ void TForm1::showState() {
 
 void TForm1::showTable() {
     const int dataRows = std::max(table_.rowCount() - 1, 0);
-    if (shownCells_.empty()) {
-        QStringList header;
-        for (int c = 0; c < MeasurementTableColumns; ++c)
-            header << QString::fromStdString(table_.cell(c, 0));
-        StringGrid1->setHorizontalHeaderLabels(header);
-    }
+    showTableHeader();
     if (StringGrid1->rowCount() != dataRows)
         StringGrid1->setRowCount(dataRows);
     shownCells_.resize(dataRows);
@@ -357,7 +359,7 @@ void TForm1::Button10Click() {
                                     clip.width() * 4, QImage::Format_RGB32)
                                  .copy();
         if (!putOnClipboard(image))
-            showMessage(MessageKind::Error, "Zwischenablage kann nicht geöffnet werden.");
+            showMessage(MessageKind::Error, tr("Zwischenablage kann nicht geöffnet werden."));
     });
 }
 

@@ -6,7 +6,8 @@
 #include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/MeasurementTable.h"
-#include "ui/InterfaceLanguage.h"
+#include "ui/Language.h"
+#include "ui/Translations.h"
 
 #include <QWidget>
 
@@ -48,13 +49,19 @@ public:
 
     // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
     // The language is the one the command line or the settings chose for this start.
-    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt,
-                    InterfaceLanguage language = InterfaceLanguage::German, QWidget* parent = nullptr);
+    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt, Language language = Language::German,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
     void setClipboardSink(ClipboardSink sink) { clipboardSink_ = std::move(sink); }
     void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+
+    // Shows every text in the language, at once and keeping all state: galaxy, measurements, table,
+    // sliders, the fit panel with its curve and marks. Numbers take the point in English and the
+    // locale's separator in German. Does not remember the choice: the switch on the info panel does.
+    void setLanguage(Language language);
+    Language language() const { return language_; }
 
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
@@ -62,7 +69,6 @@ public:
     Random& random() { return random_; }
     // The seed the random generator started from.
     std::uint64_t startSeed() const { return startSeed_; }
-    InterfaceLanguage interfaceLanguage() const { return language_; }
 
     // Controls, named as in the window's design.
     QWidget* Shape1 = nullptr;
@@ -129,6 +135,9 @@ public:
     QLabel* seedText = nullptr;
     // Beside the designed area, shown with the fit panel: real galaxies, the dark halo, the fit.
     ComparisonColumn* Comparison = nullptr;
+    // The language switch on the info panel.
+    QPushButton* LanguageGerman = nullptr;
+    QPushButton* LanguageEnglish = nullptr;
 
 public slots:
     void FormCreate();
@@ -159,17 +168,26 @@ public slots:
     void AutoFitClick();
     void LoadDataClick();
     void ExportClick();
+    void LanguageSwitchClick(Language language);
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab stops only at controls a user can see; the disk view only in probe mode.
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
     void wireEvents();
     void drawPictures();
+    // Sets every text of the window in the language of the installed translator (Unit1Texts.cpp).
+    void retranslate();
+    // The pictures with texts drawn anew, keeping every mark drawn over them.
+    void retranslatePictures();
+    // Field texts and table cells with the decimal separator of the current language.
+    void reformatNumbers(char separator);
+    void showTableHeader();
     // Runs one handler body; an error it raises ends it there and is shown, the state reached stays.
     void guarded(const std::function<void()>& body);
     void showMessage(MessageKind kind, const QString& text);
@@ -187,13 +205,16 @@ private:
     void showGalaxyInfo();
     QString chooseFile(FileDialogKind kind);
 
+    Translations translations_;
+    Language language_ = Language::German;
+    char localeSeparator_ = '.';
     ModelState state_;
     Surfaces surfaces_;
     MeasurementTable table_;
     Random random_;
     std::uint64_t startSeed_ = 0;
-    InterfaceLanguage language_ = InterfaceLanguage::German;
     Canvas image1Picture_{968, 670};
+    std::optional<Language> image1Language_;
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
     KeyboardProbe* keyboardProbe_ = nullptr;

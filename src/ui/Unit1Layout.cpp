@@ -1,4 +1,5 @@
-// The window's control tree: every control at its fixed place, with its caption, colours and font.
+// The window's control tree: every control at its fixed place, with its colours and font. The texts
+// are set by retranslate() (Unit1Texts.cpp), in the language chosen.
 // Siblings are created from the bottom of the stacking order to the top, windowless ones (shape,
 // pictures, paint boxes, labels) before the windowed ones of the same parent, so they lie beneath.
 #include "ui/CanvasView.h"
@@ -35,9 +36,9 @@ template <class W> W* place(W* widget, const char* name, int left, int top, int 
     return widget;
 }
 
-QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QColor background,
-                    QColor captionColor, int l, int t, int w, int h) {
-    auto* box = place(new FilledGroupBox(caption, background, parent), name, l, t, w, h);
+QGroupBox* groupBox(QWidget* parent, const char* name, QColor background, QColor captionColor, int l, int t,
+                    int w, int h) {
+    auto* box = place(new FilledGroupBox(QString(), background, parent), name, l, t, w, h);
     box->setFont(windowFont(13, true));
     setColors(box, background, captionColor);
     box->setStyleSheet(QString("QGroupBox#%1 { background: %2; border: 2px groove rgb(130,130,130);"
@@ -58,9 +59,8 @@ QFrame* panel(QWidget* parent, const char* name, QColor background, int l, int t
     return frame;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QFont font, QColor color, int l, int t,
-              int w, int h) {
-    auto* lbl = place(new QLabel(text, parent), name, l, t, w, h);
+QLabel* label(QWidget* parent, const char* name, QFont font, QColor color, int l, int t, int w, int h) {
+    auto* lbl = place(new QLabel(parent), name, l, t, w, h);
     lbl->setFont(font);
     lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pal = lbl->palette();
@@ -69,11 +69,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QFont font
     return lbl;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QFont font, int l, int t,
-                    int w, int h, bool wordWrap = false, QColor textColor = Black) {
+QPushButton* button(QWidget* parent, const char* name, QFont font, int l, int t, int w, int h,
+                    QColor textColor = Black) {
     auto* btn = place(new QPushButton(parent), name, l, t, w, h);
     btn->setFont(font);
-    setCaption(btn, caption, wordWrap);
     QPalette pal = btn->palette();
     pal.setColor(QPalette::ButtonText, textColor);
     // Light captions need a dark face to be readable.
@@ -109,7 +108,6 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, bool bold, int l, int
 
 void TForm1::buildControls() {
     setObjectName("Form1");
-    setWindowTitle("Rotationsgeschwindigkeiten in einer Nebelrad      ");
     setGeometry(116, 205, 1143, 1446);
     setFont(windowFont(11, false));
     setAutoFillBackground(true);
@@ -123,39 +121,36 @@ void TForm1::buildControls() {
 
     ScrollBar1 = scrollBar(this, "ScrollBar1", Qt::Vertical, 608, 8, 9, 601, -180, 180, 20, 1);
     ScrollBar2 = scrollBar(this, "ScrollBar2", Qt::Horizontal, 8, 608, 609, 9, -180, 180, 18, 1);
-    Button3 = button(this, "Button3", "0", windowFont(16, true), 584, 584, 20, 20, false, White);
+    Button3 = button(this, "Button3", windowFont(16, true), 584, 584, 20, 20, White);
+    setCaption(Button3, "0", false);
 
-    GroupBox1 = groupBox(this, "GroupBox1", "Auswahl", DarkGrey, Aqua, 8, 624, 609, 89);
-    Button5 = button(GroupBox1, "Button5", "3D-Darstellung der Scheibe", windowFont(13, true), 28, 20, 149,
-                     57, true);
-    Button4 = button(GroupBox1, "Button4",
-                     "Gravitationskräfte und Rotations- geschwindigkeiten innerhalb der Scheibe",
-                     windowFont(13, true), 196, 20, 261, 57, true);
-    Button2 = button(GroupBox1, "Button2", "ENDE", windowFont(13, true), 496, 52, 89, 25);
-    Button6 = button(GroupBox1, "Button6", "INFO", windowFont(13, true), 496, 20, 89, 25, false, Aqua);
+    GroupBox1 = groupBox(this, "GroupBox1", DarkGrey, Aqua, 8, 624, 609, 89);
+    Button5 = button(GroupBox1, "Button5", windowFont(13, true), 28, 20, 149, 57);
+    Button4 = button(GroupBox1, "Button4", windowFont(13, true), 196, 20, 261, 57);
+    Button2 = button(GroupBox1, "Button2", windowFont(13, true), 496, 52, 89, 25);
+    Button6 = button(GroupBox1, "Button6", windowFont(13, true), 496, 20, 89, 25, Aqua);
 
-    GroupBox2 = groupBox(this, "GroupBox2", "3D-Darstellung", DarkGrey, Aqua, 624, 568, 377, 145);
-    CheckBox2 = place(new QCheckBox("Würfel sichtbar", GroupBox2), "CheckBox2", 24, 64, 129, 17);
+    GroupBox2 = groupBox(this, "GroupBox2", DarkGrey, Aqua, 624, 568, 377, 145);
+    CheckBox2 = place(new QCheckBox(GroupBox2), "CheckBox2", 24, 64, 129, 17);
     CheckBox2->setFont(windowFont(13, true));
     CheckBox2->setChecked(true);
     setColors(CheckBox2, DarkGrey, White);
 
     // The density group.
-    GroupBox4 = groupBox(this, "GroupBox4", "Dichteverteilung der Materie", DarkGrey, Aqua, 624, 8, 377, 553);
-    Label7 = label(GroupBox4, "Label7", "Dichtefunktion:", windowFont(16, false), White, 40, 31, 107, 20);
+    GroupBox4 = groupBox(this, "GroupBox4", DarkGrey, Aqua, 624, 8, 377, 553);
+    Label7 = label(GroupBox4, "Label7", windowFont(16, false), White, 40, 31, 107, 20);
     Image2 = place(new CanvasView(image2Picture_, GroupBox4), "Image2", 160, 16, 125, 40);
-    Label2 = label(GroupBox4, "Label2", "Anfangsdichte", windowFont(13, true), White, 20, 74, 99, 16);
-    Label8 = label(GroupBox4, "Label8", "ρ", windowFont(16, true, "Symbol"), White, 120, 68, 10, 20);
-    Label9 = label(GroupBox4, "Label9", "0", windowFont(11, true, "Arial"), White, 128, 82, 6, 14);
-    Label14 = label(GroupBox4, "Label14", "( kg/m³ )", windowFont(13, false), White, 144, 74, 48, 16);
-    Label5 = label(GroupBox4, "Label5", "Skalenlänge a der Dichtefunktion ", windowFont(13, true), White, 20,
-                   122, 233, 16);
-    Label15 = label(GroupBox4, "Label15", "( kpc )", windowFont(13, false), White, 248, 122, 36, 16);
-    Label4 =
-        label(GroupBox4, "Label4", "Anzahl der Modellsterne", windowFont(13, true), White, 20, 178, 168, 16);
-    Label1 = label(GroupBox4, "Label1", "Gesamtmasse in Milliarden M", windowFont(13, true), White, 20, 210,
-                   204, 16);
-    Label6 = label(GroupBox4, "Label6", "Sonne", windowFont(11, false), White, 224, 215, 31, 13);
+    Label2 = label(GroupBox4, "Label2", windowFont(13, true), White, 20, 74, 99, 16);
+    Label8 = label(GroupBox4, "Label8", windowFont(16, true, "Symbol"), White, 120, 68, 10, 20);
+    Label8->setText("ρ");
+    Label9 = label(GroupBox4, "Label9", windowFont(11, true, "Arial"), White, 128, 82, 6, 14);
+    Label9->setText("0");
+    Label14 = label(GroupBox4, "Label14", windowFont(13, false), White, 144, 74, 48, 16);
+    Label5 = label(GroupBox4, "Label5", windowFont(13, true), White, 20, 122, 233, 16);
+    Label15 = label(GroupBox4, "Label15", windowFont(13, false), White, 248, 122, 36, 16);
+    Label4 = label(GroupBox4, "Label4", windowFont(13, true), White, 20, 178, 168, 16);
+    Label1 = label(GroupBox4, "Label1", windowFont(13, true), White, 20, 210, 204, 16);
+    Label6 = label(GroupBox4, "Label6", windowFont(11, false), White, 224, 215, 31, 13);
     ScrollBar3 = scrollBar(GroupBox4, "ScrollBar3", Qt::Horizontal, 20, 96, 273, 12, 0, 180, 117, 10);
     Edit2 = readOnlyEdit(GroupBox4, "Edit2", false, 300, 92, 57, 21);
     ScrollBar4 = scrollBar(GroupBox4, "ScrollBar4", Qt::Horizontal, 20, 144, 273, 12, 100, 900, 268, 10);
@@ -167,19 +162,18 @@ void TForm1::buildControls() {
     auto* panel3Client = place(new QWidget(Panel3), "Panel3Client", 1, 1, 336, 250);
     x = place(new CanvasView(surfaces_.x, panel3Client), "x", 4, 0, 324, 252);
     PaintBox2 = place(new CanvasView(surfaces_.PaintBox2, panel3Client), "PaintBox2", 4, 0, 324, 252);
-    Button1 = button(GroupBox4, "Button1", "Galaxie neu berechnen", windowFont(13, true), 36, 514, 305, 25);
+    Button1 = button(GroupBox4, "Button1", windowFont(13, true), 36, 514, 305, 25);
 
     // The measurement table, in the place of the cube group.
     Panel1 = panel(this, "Panel1", DarkGrey, 624, 568, 377, 145);
     StringGrid1 = place(new QTableWidget(1, 4, Panel1), "StringGrid1", 8, 7, 289, 129);
     setUpGridLook(StringGrid1, GridWhite, Silver);
-    Button7 = button(Panel1, "Button7", "Mess- punkte und Tabelle löschen", windowFont(11, true), 304, 7, 65,
-                     129, true);
+    Button7 = button(Panel1, "Button7", windowFont(11, true), 304, 7, 65, 129);
     Panel1->hide();
     Button7->hide();
 
     // The diagrams, over the density group.
-    GroupBox5 = groupBox(this, "GroupBox5", "Diagramme", DiagramGrey, Aqua, 624, 8, 377, 553);
+    GroupBox5 = groupBox(this, "GroupBox5", DiagramGrey, Aqua, 624, 8, 377, 553);
     Panel5 = panel(GroupBox5, "Panel5", Silver, 16, 32, 345, 242);
     Image3 = place(new CanvasView(surfaces_.Image3, Panel5), "Image3", 0, 0, 345, 242);
     PaintBox3 = place(new CanvasView(surfaces_.PaintBox3, Panel5), "PaintBox3", 10, 16, 327, 217);
@@ -187,20 +181,13 @@ void TForm1::buildControls() {
     Image4 = place(new CanvasView(surfaces_.Image4, Panel6), "Image4", 0, 0, 345, 242);
     PaintBox4 = place(new CanvasView(surfaces_.PaintBox4, Panel6), "PaintBox4", 10, 16, 327, 217);
     Panel7 = panel(Panel6, "Panel7", DiagramGrey, 192, 24, 141, 30);
-    Button8 = button(Panel7, "Button8", "Kurvenanpassung", windowFont(13, true), 3, 3, 137, 25, false, Aqua);
+    Button8 = button(Panel7, "Button8", windowFont(13, true), 3, 3, 137, 25, Aqua);
     GroupBox5->hide();
 
     // The hint over the lower left of the map.
     Memo1 = place(new QPlainTextEdit(this), "Memo1", 9, 488, 320, 120);
     Memo1->setReadOnly(true);
     Memo1->setFont(windowFont(13, false));
-    Memo1->setPlainText("  Hinweis:\n"
-                        "  Clicken Sie auf die Galaxie. \n"
-                        "  Das Programm  berechnet dann an dieser \n"
-                        "  Stelle die  vektorielle Summe aller  Gravitations- \n"
-                        "  kräfte auf eine Probemasse  (1 kg). \n"
-                        "  Aus der resultierende Gravitationskraft ergibt sich \n"
-                        "  die Umlaufgeschwindigkeit dieser Masse.");
     Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -215,17 +202,30 @@ void TForm1::buildControls() {
                    FitDiagram::OffsetInPanel.y, FitDiagram::Width, FitDiagram::Height);
     PaintBox5 = place(new CanvasView(surfaces_.PaintBox5, Panel4), "PaintBox5", FitDiagram::OffsetInPanel.x,
                       FitDiagram::OffsetInPanel.y, FitDiagram::Width, FitDiagram::Height);
-    GroupBox3 = groupBox(Panel4, "GroupBox3", "Kurvenanpassung", PanelGrey, White, 16, 472, 577, 129);
-    Label10 = label(GroupBox3, "Label10", "Anfangsdichte", windowFont(13, true), White, 40, 46, 99, 16);
-    Label11 = label(GroupBox3, "Label11", "Skalenlänge", windowFont(13, true), White, 40, 78, 88, 16);
+    GroupBox3 = groupBox(Panel4, "GroupBox3", PanelGrey, White, 16, 472, 577, 129);
+    Label10 = label(GroupBox3, "Label10", windowFont(13, true), White, 40, 46, 99, 16);
+    Label11 = label(GroupBox3, "Label11", windowFont(13, true), White, 40, 78, 88, 16);
     ScrollBar6 = scrollBar(GroupBox3, "ScrollBar6", Qt::Horizontal, 152, 48, 257, 12, -240, 600, 34, 1);
     ScrollBar5 = scrollBar(GroupBox3, "ScrollBar5", Qt::Horizontal, 152, 80, 257, 12, 0, 500, 200, 1);
     Panel8 = panel(Panel4, "Panel8", PanelGrey, 456, 480, 136, 120);
-    Button10 = button(Panel8, "Button10", "Clipboard", windowFont(13, true), 22, 48, 91, 25);
+    Button10 = button(Panel8, "Button10", windowFont(13, true), 22, 48, 91, 25);
     Panel4->hide();
 
     // The info panel over everything.
     Panel2 = panel(this, "Panel2", DarkGrey, 8, 8, 993, 705);
     Image1 = place(new CanvasView(image1Picture_, Panel2), "Image1", 13, 4, 968, 670);
-    Button9 = button(Panel2, "Button9", "Infobox schließen", windowFont(13, true), 400, 679, 201, 21);
+    Button9 = button(Panel2, "Button9", windowFont(13, true), 400, 679, 201, 21);
+    // The language switch, in the strip below the picture left of Button9: each language named in itself.
+    LanguageGerman = button(Panel2, "LanguageGerman", windowFont(13, true), 224, 679, 80, 21, Aqua);
+    LanguageEnglish = button(Panel2, "LanguageEnglish", windowFont(13, true), 308, 679, 80, 21, Aqua);
+    setCaption(LanguageGerman, "Deutsch", false);
+    setCaption(LanguageEnglish, "English", false);
+    // The language in use stands out in the window's aqua; the other one waits on the panel's grey.
+    for (QPushButton* choice : {LanguageGerman, LanguageEnglish}) {
+        choice->setCheckable(true);
+        choice->setStyleSheet("QPushButton { color: rgb(0,255,255); background: rgb(60,60,60);"
+                              " border: 1px solid rgb(130,130,130); }"
+                              "QPushButton:checked { color: black; background: rgb(0,255,255); }");
+    }
+    LanguageGerman->setChecked(true);
 }

@@ -1,5 +1,5 @@
 #include "ui/CommandLine.h"
-#include "ui/InterfaceLanguage.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     // The installed desktop file and icon, so desktops group the window under the program's entry.
     QGuiApplication::setDesktopFileName("galaxy-rotation");
     QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation"));
-    QSettings settings;
-    const InterfaceLanguage language = settleLanguage(command.language, settings);
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    const Language language = settleLanguage(command.language, settings);
     TForm1 form(command.seed, language);
     form.showMaximized();
     return app.exec();

@@ -15,9 +15,9 @@ struct MapLabel {
 };
 // Only the right half of the horizontal axis and the upper half of the vertical one are labelled.
 constexpr MapLabel MapLabels[] = {
-    {"10", 385, 310}, {"20", 475, 310}, {"30", 565, 310}, {"Kiloparsec", 520, 280},
-    {"10", 272, 205}, {"20", 272, 115}, {"30", 272, 25},
+    {"10", 385, 310}, {"20", 475, 310}, {"30", 565, 310}, {"10", 272, 205}, {"20", 272, 115}, {"30", 272, 25},
 };
+constexpr PixelPoint UnitNameCorner{520, 280};
 } // namespace
 
 void DrawFaceOnMap(const ModelState& state, Canvas& paintBox1) {
@@ -27,10 +27,10 @@ void DrawFaceOnMap(const ModelState& state, Canvas& paintBox1) {
         const GridPoint& star = state.Stars[i];
         paintBox1.setPixel(star.x + MapCentre, MapCentre - star.z, Colors::Yellow);
     }
-    DrawMapAxes(paintBox1);
+    DrawMapAxes(paintBox1, state.MapUnitName);
 }
 
-void DrawMapAxes(Canvas& paintBox1) {
+void DrawMapAxes(Canvas& paintBox1, std::string_view unitName) {
     paintBox1.setBrushColor(Colors::Black);
     paintBox1.setPenColor(Colors::White);
     paintBox1.moveTo(1, MapCentre);
@@ -50,4 +50,5 @@ void DrawMapAxes(Canvas& paintBox1) {
     paintBox1.setFontColor(Colors::White);
     for (const MapLabel& label : MapLabels)
         paintBox1.textOut(label.left, label.top, label.text);
+    paintBox1.textOut(UnitNameCorner.x, UnitNameCorner.y, std::string(unitName));
 }

@@ -2,8 +2,10 @@
 # Drives the real program on a virtual screen of its own, as a user would: closes the info panel, turns
 # the 3D view, measures on the map, opens the fit panel, copies the diagram to the clipboard and ends
 # the program; then starts it once more with the same seed at scale factor 2 and compares the disk view
-# and the fit diagram with the first run's pixels. Every stage is checked on the screen's pixels and
-# saved as a PNG for people to look at.
+# and the fit diagram with the first run's pixels; then once more in English: the switch on the info
+# panel, a measurement, the fit panel and an error box, and the choice remembered at the next start.
+# Every stage is checked on the screen's pixels (texts by the window names and by where the English
+# screen differs from the German one) and saved as a PNG for people to look at.
 #   run_e2e.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 
@@ -12,7 +14,9 @@ out=${2:?usage: run_e2e.sh PROGRAM OUTPUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 python=${E2E_PYTHON:-python3}
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.xwd "$out"/program.log
+rm -rf "$out"/*.png "$out"/*.xwd "$out"/program*.log "$out/config"
+# The language choice is remembered here, never in the user's settings; the first start is German.
+export XDG_CONFIG_HOME="$out/config"
 
 xvfb_pid=
 program_pid=
@@ -28,7 +32,9 @@ cleanup() {
     fi
     if ((status != 0)); then
         echo "e2e FAILED; screenshots and the program's output are in $out"
-        [[ -s "$out/program.log" ]] && sed 's/^/  program: /' "$out/program.log" | tail -20
+        for log in "$out"/program*.log; do
+            [[ -s "$log" ]] && sed 's/^/  program: /' "$log" | tail -20
+        done
     fi
     rm -f "$out/current.xwd" "$out/clipboard.targets"
     exit "$status"
@@ -142,10 +148,12 @@ start_program() { # ENVIRONMENT... : started with these variables set
         >>"$out/program.log" 2>&1 &
     program_pid=$!
     local deadline=$((SECONDS + 60))
-    until window=$(xdotool search --onlyvisible --name "Rotationsgeschwindigkeiten" 2>/dev/null | head -1) &&
+    # The window's name is German unless window_pattern says otherwise (a regular expression).
+    local pattern=${window_pattern:-^Rotationsgeschwindigkeiten}
+    until window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) &&
         [[ -n "$window" ]]; do
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
-        ((SECONDS < deadline)) || fail "no window named \"Rotationsgeschwindigkeiten ...\" appeared within 60s"
+        ((SECONDS < deadline)) || fail "no window named \"$pattern\" appeared within 60s"
         sleep 0.1
     done
     # Without a window manager the window has no frame and stays where it was placed: move it to the
@@ -271,6 +279,81 @@ press Button8
 expect_screen 8-scaled-fit 20 scaled SHOT "$out/5-fit.xwd" "$reference_origin" PaintBox5
 keep 8-scaled-fit
 end_program 8-end
+
+# --- The same program in English.
+expect_title() { # NAME_PATTERN TIMEOUT
+    local deadline=$((SECONDS + $2)) name
+    until name=$(xdotool getwindowname "$window" 2>/dev/null) && [[ "$name" =~ $1 ]]; do
+        ((SECONDS < deadline)) || fail "the window is named \"$name\", expected \"$1\""
+        sleep 0.1
+    done
+    echo "    window named \"$name\""
+}
+english_title='^Rotation Speeds in a Galaxy Disk'
+
+step "9. in English: \"English\" on the info panel turns the title, the picture and the buttons"
+stop_screen
+start_screen 1280x1024
+scale=1
+start_program
+expect_screen 9-german 60 colours SHOT Form1 dark-grey "$gap"
+keep 9-german
+press LanguageEnglish
+expect_title "$english_title" 15
+expect_screen 9-english 15 changed "$out/9-german.xwd" SHOT Image1 --minimum 2000
+keep 9-english
+check_kept 9-english changed "$out/1-start.xwd" SHOT Button9 --minimum 10
+press Button9
+
+step "10. in English: probe mode, two presses, each marked and plotted; the fit button speaks English"
+press Button4
+expect_screen 10-probe 15 colours SHOT GroupBox5 diagram-grey 8,282
+english_presses=(390,300 300,150)
+for p in "${english_presses[@]}"; do
+    press PaintBox1 "$p"
+done
+expect_screen 10-measured 15 rings SHOT PaintBox1 blue "${english_presses[@]}"
+expect_screen 10-measured 15 dots SHOT PaintBox4 red "${english_presses[@]}"
+keep 10-measured
+for control in Button8 Button4 Button2 GroupBox1; do
+    check_kept 10-measured changed "$out/4-measured.xwd" SHOT "$control" --minimum 10
+done
+
+step "11. in English: the fit panel marks the measurements and draws the curve"
+press Button8
+expect_screen 11-fit 15 fit SHOT "$out/10-measured.xwd" "${english_presses[@]}"
+keep 11-fit
+
+step "12. in English: a press at the very centre shows the error box, titled in English"
+press Button7
+expect_screen 12-cleared 15 colours SHOT PaintBox1 white 300,50 50,300
+press PaintBox1 300,300
+deadline=$((SECONDS + 15))
+until box=$(xdotool search --onlyvisible --name "^Rotation Speeds\$" 2>/dev/null | head -1) && [[ -n "$box" ]]; do
+    ((SECONDS < deadline)) || fail "12-error: no box named \"Rotation Speeds\" within 15s"
+    sleep 0.1
+done
+sleep 0.3
+xwd -id "$box" -silent >"$out/12-error.xwd" && screen png "$out/12-error.xwd" "$out/12-error.png"
+echo "    error box $box \"$(xdotool getwindowname "$box")\" (12-error.png)"
+# Its one button, "OK", sits in the bottom right corner; there is no window manager to focus the box.
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+xdotool mousemove $((BOX_X + BOX_WIDTH - 50)) $((BOX_Y + BOX_HEIGHT - 22)) click 1
+deadline=$((SECONDS + 10))
+while xdotool search --onlyvisible --name "^Rotation Speeds\$" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "12-error: the box did not close on its button"
+    sleep 0.1
+done
+
+step "13. \"EXIT\" ends the program; the next start remembers English"
+end_program 13-end
+window_pattern=$english_title start_program
+expect_title "$english_title" 5
+expect_screen 13-restart 30 changed "$out/9-german.xwd" SHOT Image1 --minimum 2000
+keep 13-restart
+press Button9
+end_program 13-restart
+echo "    English at the restart"
 
 if ((${#later_failures[@]})); then
     printf 'FAILED: %s\n' "${later_failures[@]}"

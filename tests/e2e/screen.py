@@ -37,6 +37,11 @@ CONTROLS = {
     "Button10": ("Panel8", 22, 48, 91, 25),
     "Panel2": ("Form1", 8, 8, 993, 705),
     "Button9": ("Panel2", 400, 679, 201, 21),
+    "Image1": ("Panel2", 13, 4, 968, 670),
+    "LanguageGerman": ("Panel2", 224, 679, 80, 21),
+    "LanguageEnglish": ("Panel2", 308, 679, 80, 21),
+    "Panel1": ("Form1", 624, 568, 377, 145),
+    "Button7": ("Panel1", 304, 7, 65, 129),
 }
 
 COLOURS = {

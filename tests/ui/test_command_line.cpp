@@ -1,7 +1,7 @@
 // The command line as a function, the remembered language, and the seed where a teacher can read it.
 #include "ui/CanvasView.h"
 #include "ui/CommandLine.h"
-#include "ui/InterfaceLanguage.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
@@ -29,11 +29,11 @@ void CommandLineTest::parse_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLine::Action>("action");
     QTest::addColumn<QString>("seed"); // empty: none
-    QTest::addColumn<int>("language"); // NoLanguage or an InterfaceLanguage
+    QTest::addColumn<int>("language"); // NoLanguage or an Language
     QTest::addColumn<QString>("errorMentions");
     using A = CommandLine::Action;
-    const int de = int(InterfaceLanguage::German);
-    const int en = int(InterfaceLanguage::English);
+    const int de = int(Language::German);
+    const int en = int(Language::English);
     QTest::newRow("nothing") << QStringList{} << A::Run << "" << NoLanguage << "";
     QTest::newRow("seed") << QStringList{"--seed", "42"} << A::Run << "42" << NoLanguage << "";
     QTest::newRow("seed=") << QStringList{"--seed=0"} << A::Run << "0" << NoLanguage << "";
@@ -89,23 +89,23 @@ void CommandLineTest::languageIsRemembered() {
     const QString file = dir.filePath("settings.ini");
     {
         QSettings settings(file, QSettings::IniFormat);
-        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::German); // nothing stored yet
-        QCOMPARE(settleLanguage(InterfaceLanguage::English, settings), InterfaceLanguage::English);
+        QCOMPARE(settleLanguage(std::nullopt, settings), Language::German); // nothing stored yet
+        QCOMPARE(settleLanguage(Language::English, settings), Language::English);
     }
     {
         QSettings settings(file, QSettings::IniFormat); // the next start
-        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::English);
-        QCOMPARE(settleLanguage(InterfaceLanguage::German, settings), InterfaceLanguage::German);
-        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::German);
+        QCOMPARE(settleLanguage(std::nullopt, settings), Language::English);
+        QCOMPARE(settleLanguage(Language::German, settings), Language::German);
+        QCOMPARE(settleLanguage(std::nullopt, settings), Language::German);
         settings.setValue("interface/language", "fr"); // edited by hand
-        QCOMPARE(settleLanguage(std::nullopt, settings), InterfaceLanguage::German);
+        QCOMPARE(settleLanguage(std::nullopt, settings), Language::German);
     }
 }
 
 void CommandLineTest::seedIsShownOnTheInfoPanelAndTheButton() {
-    TForm1 form(18446744073709551615ULL, InterfaceLanguage::English);
+    TForm1 form(18446744073709551615ULL, Language::English);
     form.setMessageSink([](TForm1::MessageKind, const QString&) {});
-    QCOMPARE(form.interfaceLanguage(), InterfaceLanguage::English);
+    QCOMPARE(form.language(), Language::English);
     const QString expected = "Startwert des Zufallsgenerators: 18446744073709551615";
     QVERIFY2(form.Button1->toolTip().contains(expected), qPrintable(form.Button1->toolTip()));
     QVERIFY(form.seedText);

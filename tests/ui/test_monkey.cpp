@@ -737,7 +737,7 @@ void Monkey::keyboard() {
     }
     auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     // "ENDE" would end the program: the monkey leaves it alone. It knows what the designed controls do;
-    // the controls beside the fit panel and the halo's are tested on their own.
+    // the language switch, the controls beside the fit panel and the halo's are tested on their own.
     const bool designed =
         button && std::any_of(actions_.begin(), actions_.end(),
                               [button](const Action& action) { return action.control == button; });

@@ -262,10 +262,14 @@ private slots:
     }
 
     void embeddedInfoPictureDecodes() {
-        const auto jpeg = infoPictureJpeg();
-        const Canvas info = decodeJpeg(jpeg.data(), jpeg.size());
-        QCOMPARE(info.width(), 968);
-        QCOMPARE(info.height(), 670);
+        std::vector<Canvas> pictures;
+        for (Language language : {Language::German, Language::English}) {
+            const auto jpeg = infoPictureJpeg(language);
+            pictures.push_back(decodeJpeg(jpeg.data(), jpeg.size()));
+            QCOMPARE(pictures.back().width(), 968);
+            QCOMPARE(pictures.back().height(), 670);
+        }
+        QVERIFY2(!(pictures[0] == pictures[1]), "each language has a picture of its own");
     }
 };
 

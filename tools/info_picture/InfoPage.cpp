@@ -3,6 +3,7 @@
 #include "Formula.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStringList>
@@ -11,6 +12,11 @@
 #include <QTextDocument>
 
 #include <cstdio>
+
+// The page's texts are German source texts; with a translator installed the page is typeset in its language.
+struct InfoPage {
+    Q_DECLARE_TR_FUNCTIONS(InfoPage)
+};
 
 namespace {
 
@@ -175,8 +181,8 @@ NodePtr probeSpeed() {
                 root(fraction(row({var("F"), upright("("), var("r"), upright(")"), space(0.12), upright("·"),
                                    space(0.12), var("r")}),
                               var("m"))),
-                space(1.2), upright("mit"), space(0.3), var("m"), op("="), upright("1"), space(0.17),
-                upright("kg")});
+                space(1.2), upright(InfoPage::tr("mit", "in a formula: v(r) = ... with m = 1 kg")),
+                space(0.3), var("m"), op("="), upright("1"), space(0.17), upright("kg")});
 }
 
 NodePtr diskCurve() {
@@ -191,8 +197,8 @@ NodePtr diskCurve() {
 }
 
 NodePtr curveArgument() {
-    return row({upright("mit"), space(0.3), var("y"), op("="),
-                fraction(var("r"), row({upright("2"), sub(var("a"), upright("D"))}))});
+    return row({upright(InfoPage::tr("mit", "in a formula: v(r) = ... with m = 1 kg")), space(0.3), var("y"),
+                op("="), fraction(var("r"), row({upright("2"), sub(var("a"), upright("D"))}))});
 }
 
 void drawTitle(QPainter& painter) {
@@ -201,7 +207,7 @@ void drawTitle(QPainter& painter) {
     painter.setFont(title);
     painter.setPen(TitleText);
     painter.drawText(QPointF(Margin, 47),
-                     "Rotationsgeschwindigkeiten in einer Galaxienscheibe ohne Dunkle Materie");
+                     InfoPage::tr("Rotationsgeschwindigkeiten in einer Galaxienscheibe ohne Dunkle Materie"));
     painter.setPen(QPen(Rule, 1));
     painter.drawLine(QPointF(Margin, 66.5), QPointF(PageWidth - Margin, 66.5));
     // A thin divider between the columns.
@@ -225,49 +231,55 @@ QImage renderInfoPage() {
     drawTitle(painter);
 
     Column left(painter, Margin);
-    left.heading("1", "Die Modellgalaxie");
-    left.paragraph("Die Dichte der Materie nimmt vom Zentrum nach außen exponentiell ab:", 8);
+    left.heading("1", InfoPage::tr("Die Modellgalaxie"));
+    left.paragraph(InfoPage::tr("Die Dichte der Materie nimmt vom Zentrum nach außen exponentiell ab:"), 8);
     left.display({densityLaw()});
-    left.paragraph("Anfangsdichte " + m("ρ") + "<sub>0</sub> und Skalenlänge " + m("a") +
-                   " sind mit den Schiebereglern einstellbar; im Abstand " + m("a") +
-                   " vom Zentrum ist die Dichte " + "auf " + mu("1/") + m("e") +
-                   " ihres Anfangswertes gefallen.");
-    left.heading("2", "Die Modellsterne");
     left.paragraph(
-        "Nach der Dichte gewichtet verteilt das Programm mehrere tausend Modellsterne zufällig. Sie "
-        "erscheinen als <span style=\"color:#ffff00\">gelbe Punkte</span> mit je 1,5 Millionen "
-        "Sonnenmassen.");
-    left.heading("3", "Die Messung mit der Probemasse");
-    left.paragraph("Mit dem Cursor setzen Sie eine Probemasse von 1 kg in die Scheibe. Die Kräfte aller "
-                   "Modellsterne auf sie werden vektoriell addiert; aus der Kraft " +
-                       m("F") + "(" + m("r") + ") folgt ihre Umlaufgeschwindigkeit",
-                   8);
+        InfoPage::tr("Anfangsdichte %1 und Skalenlänge %2 sind mit den Schiebereglern einstellbar; "
+                     "im Abstand %2 vom Zentrum ist die Dichte auf %3 ihres Anfangswertes gefallen.")
+            .arg(m("ρ") + "<sub>0</sub>", m("a"), mu("1/") + m("e")));
+    left.heading("2", InfoPage::tr("Die Modellsterne"));
+    left.paragraph(
+        InfoPage::tr("Nach der Dichte gewichtet verteilt das Programm mehrere tausend Modellsterne "
+                     "zufällig. Sie erscheinen als %1gelbe Punkte%2 mit je 1,5 Millionen "
+                     "Sonnenmassen.")
+            .arg("<span style=\"color:#ffff00\">", "</span>"));
+    left.heading("3", InfoPage::tr("Die Messung mit der Probemasse"));
+    left.paragraph(
+        InfoPage::tr("Mit dem Cursor setzen Sie eine Probemasse von 1 kg in die Scheibe. Die Kräfte "
+                     "aller Modellsterne auf sie werden vektoriell addiert; aus der Kraft %1 folgt "
+                     "ihre Umlaufgeschwindigkeit")
+            .arg(m("F") + "(" + m("r") + ")"),
+        8);
     left.display({probeSpeed()});
-    left.paragraph("Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt sind; so "
-                   "kann kein einzelner naher Stern das Ergebnis beherrschen.");
+    left.paragraph(
+        InfoPage::tr("Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt "
+                     "sind; so kann kein einzelner naher Stern das Ergebnis beherrschen."));
     warnIfOverfull(left, "left");
 
     Column right(painter, PageWidth / 2.0 + Gutter / 2);
-    right.heading("4", "Die Rotationskurve einer exponentiellen Scheibe");
-    right.paragraph("Für eine dünne Scheibe, deren Dichte exponentiell nach außen abfällt, lässt sich die "
-                    "Rotationskurve analytisch angeben:",
-                    8);
+    right.heading("4", InfoPage::tr("Die Rotationskurve einer exponentiellen Scheibe"));
+    right.paragraph(
+        InfoPage::tr("Für eine dünne Scheibe, deren Dichte exponentiell nach außen abfällt, lässt "
+                     "sich die Rotationskurve analytisch angeben:"),
+        8);
     right.display({diskCurve(), curveArgument()});
-    right.paragraph(m("I") + "<sub>0</sub>, " + m("I") + "<sub>1</sub>, " + m("K") + "<sub>0</sub> und " +
-                    m("K") + "<sub>1</sub> sind modifizierte Besselfunktionen, " + m("G") +
-                    " ist die Gravitationskonstante, " + m("a") +
-                    "<sub>D</sub> die Skalenlänge der Scheibe.");
-    right.heading("5", "Die Kurvenanpassung");
-    right.paragraph("Mit den Schiebereglern für Anfangsdichte und Skalenlänge lässt sich diese Kurve an die "
-                    "gemessenen Werte anpassen, bis sie durch die Messpunkte verläuft.");
-    right.heading("", "So gehen Sie vor");
-    right.step("1.", "Dichte und Skalenlänge wählen, „Galaxie neu berechnen“.");
-    right.step("2.",
-               "„Gravitationskräfte und Rotationsgeschwindigkeiten …“ wählen und in die Galaxie klicken.");
-    right.step("3.", "„Kurvenanpassung“ öffnen und die Kurve anpassen.", 10);
-    right.note(
-        "<b>Zu beobachten:</b> Ohne Dunkle Materie fällt die Rotationsgeschwindigkeit außen wieder ab; "
-        "beobachtete Spiralgalaxien zeigen dagegen flache Rotationskurven.");
+    right.paragraph(InfoPage::tr("%1, %2, %3 und %4 sind modifizierte Besselfunktionen, %5 ist die "
+                                 "Gravitationskonstante, %6 die Skalenlänge der Scheibe.")
+                        .arg(m("I") + "<sub>0</sub>", m("I") + "<sub>1</sub>", m("K") + "<sub>0</sub>",
+                             m("K") + "<sub>1</sub>", m("G"), m("a") + "<sub>D</sub>"));
+    right.heading("5", InfoPage::tr("Die Kurvenanpassung"));
+    right.paragraph(
+        InfoPage::tr("Mit den Schiebereglern für Anfangsdichte und Skalenlänge lässt sich diese "
+                     "Kurve an die gemessenen Werte anpassen, bis sie durch die Messpunkte verläuft."));
+    right.heading("", InfoPage::tr("So gehen Sie vor"));
+    right.step("1.", InfoPage::tr("Dichte und Skalenlänge wählen, „Galaxie neu berechnen“."));
+    right.step("2.", InfoPage::tr("„Gravitationskräfte und Rotationsgeschwindigkeiten …“ wählen und in die "
+                                  "Galaxie klicken."));
+    right.step("3.", InfoPage::tr("„Kurvenanpassung“ öffnen und die Kurve anpassen."), 10);
+    right.note(InfoPage::tr("%1Zu beobachten:%2 Ohne Dunkle Materie fällt die Rotationsgeschwindigkeit außen "
+                            "wieder ab; beobachtete Spiralgalaxien zeigen dagegen flache Rotationskurven.")
+                   .arg("<b>", "</b>"));
     warnIfOverfull(right, "right");
     return page;
 }

@@ -1,0 +1,163 @@
+// The window's texts and their language: every caption, label, hint and picture text is set here from
+// its German source text through Qt's translators, so that a switch of language sets them all at once.
+#include "ui/Unit1.h"
+
+#include "platform/BackgroundSwap.h"
+#include "platform/JpegDecoder.h"
+#include "probe/DecimalSeparatorChange.h"
+#include "ui/CanvasView.h"
+#include "ui/InfoPicture.h"
+#include "ui/Pictures.h"
+#include "ui/WidgetLook.h"
+#include "view/FaceOnMap.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+// The face-on map as a refresh of PaintBox1 draws it over Shape1's black.
+Canvas faceOnMap(const ModelState& state) {
+    Canvas map(FaceOnMap::Width, FaceOnMap::Height, Colors::Black);
+    DrawFaceOnMap(state, map);
+    return map;
+}
+
+// Draws a picture anew and puts it in place of the old one, keeping what was drawn over the old one
+// in the layer that lies on it. The picture keeps its pen, brush and font.
+template <class Draw> void redrawBeneath(Canvas& picture, Canvas& layer, PixelPoint layerOffset, Draw draw) {
+    Canvas fresh(picture.width(), picture.height());
+    draw(fresh);
+    swapBackground(layer, picture, fresh, layerOffset);
+    picture.draw(0, 0, fresh);
+}
+} // namespace
+
+void TForm1::setLanguage(Language language) {
+    language_ = language;
+    translations_.apply(language);
+    retranslate();
+}
+
+void TForm1::LanguageSwitchClick(Language language) {
+    storeLanguage(language);
+    setLanguage(language);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // Also when a translator is installed from elsewhere; retranslating twice changes nothing.
+    if (event->type() == QEvent::LanguageChange && Button9)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate() {
+    setWindowTitle(tr("Rotationsgeschwindigkeiten in einer Nebelrad      "));
+
+    GroupBox1->setTitle(tr("Auswahl"));
+    setCaption(Button5, tr("3D-Darstellung der Scheibe"), true);
+    setCaption(Button4, tr("Gravitationskräfte und Rotations- geschwindigkeiten innerhalb der Scheibe"),
+               true);
+    setCaption(Button2, tr("ENDE"), false);
+    setCaption(Button6, tr("INFO"), false);
+
+    GroupBox2->setTitle(tr("3D-Darstellung"));
+    CheckBox2->setText(tr("Würfel sichtbar"));
+
+    GroupBox4->setTitle(tr("Dichteverteilung der Materie"));
+    Label7->setText(tr("Dichtefunktion:"));
+    Label2->setText(tr("Anfangsdichte"));
+    Label14->setText(tr("( kg/m³ )"));
+    Label5->setText(tr("Skalenlänge a der Dichtefunktion "));
+    Label15->setText(tr("( kpc )"));
+    Label4->setText(tr("Anzahl der Modellsterne"));
+    Label1->setText(tr("Gesamtmasse in Milliarden M"));
+    // The shorter English text keeps its M next to the subscript of Label6 beside the label.
+    Label1->setAlignment((language_ == Language::German ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
+    Label6->setText(tr("Sonne", "subscript of the solar mass M"));
+    setCaption(Button1, tr("Galaxie neu berechnen"), false);
+
+    setCaption(Button7, tr("Mess- punkte und Tabelle löschen"), true);
+    showTableHeader();
+
+    GroupBox5->setTitle(tr("Diagramme"));
+    setCaption(Button8, tr("Kurvenanpassung"), false);
+
+    Memo1->setPlainText(tr("  Hinweis:\n"
+                           "  Clicken Sie auf die Galaxie. \n"
+                           "  Das Programm  berechnet dann an dieser \n"
+                           "  Stelle die  vektorielle Summe aller  Gravitations- \n"
+                           "  kräfte auf eine Probemasse  (1 kg). \n"
+                           "  Aus der resultierende Gravitationskraft ergibt sich \n"
+                           "  die Umlaufgeschwindigkeit dieser Masse.",
+                           "seven lines, each with its blanks; no line may be wider than the hint box"));
+
+    GroupBox3->setTitle(tr("Kurvenanpassung"));
+    Label10->setText(tr("Anfangsdichte"));
+    Label11->setText(tr("Skalenlänge"));
+    setCaption(Button10, tr("Clipboard"), false);
+
+    setCaption(Button9, tr("Infobox schließen"), false);
+    LanguageGerman->setChecked(language_ == Language::German);
+    LanguageEnglish->setChecked(language_ == Language::English);
+
+    // German numbers follow the user's locale; English ones always take the point.
+    changeDecimalSeparator(state_, table_, language_ == Language::English ? '.' : localeSeparator_);
+    retranslatePictures();
+    showState();
+}
+
+void TForm1::showTableHeader() {
+    QStringList header;
+    for (int c = 0; c < MeasurementTableColumns; ++c)
+        header << QCoreApplication::translate("MeasurementTable", table_.cell(c, 0).c_str());
+    for (int c = 0; c < MeasurementTableColumns; ++c)
+        if (!StringGrid1->horizontalHeaderItem(c) ||
+            StringGrid1->horizontalHeaderItem(c)->text() != header[c]) {
+            StringGrid1->setHorizontalHeaderLabels(header);
+            return;
+        }
+}
+
+void TForm1::retranslatePictures() {
+    redrawBeneath(surfaces_.x, surfaces_.PaintBox2, {0, 0}, drawDensityAxesPicture);
+    redrawBeneath(surfaces_.Image3, surfaces_.PaintBox3, ProbeDiagram::OffsetInPicture,
+                  drawForceDiagramPicture);
+    redrawBeneath(surfaces_.Image4, surfaces_.PaintBox4, ProbeDiagram::OffsetInPicture,
+                  drawSpeedDiagramPicture);
+
+    // The fitting diagram: the marks lie in Image5's picture, the curve in PaintBox5 over it.
+    Canvas fitPicture(FitDiagram::Width, FitDiagram::Height);
+    drawFitDiagramPicture(fitPicture);
+    const Canvas markedBefore = surfaces_.Image5;
+    swapBackground(surfaces_.Image5, surfaces_.FitBackground, fitPicture);
+    swapBackground(surfaces_.PaintBox5, markedBefore, surfaces_.Image5);
+    surfaces_.FitBackground.draw(0, 0, fitPicture);
+
+    // The face-on map carries the unit's name; in 3D mode the disk view shows no text.
+    const std::string unitName = QCoreApplication::translate("FaceOnMap", FaceOnMap::UnitName).toStdString();
+    if (unitName != state_.MapUnitName) {
+        if (!state_.View3D) {
+            const Canvas before = faceOnMap(state_);
+            state_.MapUnitName = unitName;
+            swapBackground(surfaces_.PaintBox1, before, faceOnMap(state_));
+        }
+        state_.MapUnitName = unitName;
+    }
+
+    // Decoding the info picture is the one costly step here: only when the language has changed.
+    if (image1Language_ != language_) {
+        const auto jpeg = infoPictureJpeg(language_);
+        image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
+        image1Language_ = language_;
+        Image1->update();
+    }
+    for (CanvasView* view : {x, Image3, Image4})
+        view->update();
+}
