@@ -6,6 +6,7 @@
 #include "analysis/DensityPlot.h"
 #include "analysis/FitMarks.h"
 #include "analysis/TheoryCurve.h"
+#include "model/GenerateDarkHalo.h"
 #include "model/GenerateGalaxy.h"
 #include "model/ParameterRules.h"
 #include "platform/InvalidFloatOperation.h"
@@ -49,8 +50,10 @@ char localeDecimalSeparator() {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     state_.DecimalSeparator = localeDecimalSeparator();
     buildControls();
+    buildHaloControls();
     drawPictures();
     wireEvents();
+    wireHaloControls();
     FormCreate();
 }
 
@@ -147,6 +150,7 @@ void TForm1::showState() {
     Edit2->setText(QString::fromStdString(state_.Texts.Edit2));
     Edit3->setText(QString::fromStdString(state_.Texts.Edit3));
     Edit6->setText(QString::fromStdString(state_.Texts.Edit6));
+    showHaloState();
     showTable();
     for (CanvasView* view : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, Image5})
         view->update();
@@ -226,9 +230,11 @@ void TForm1::Button1Click() {
         if (state_.View3D) {
             PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
             GenerateGalaxy(state_, random_);
+            generateDarkHalo(state_, random_);
             RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
         } else {
             GenerateGalaxy(state_, random_);
+            generateDarkHalo(state_, random_);
             refreshPaintBox1(state_, surfaces_);
             DrawFaceOnMap(state_, surfaces_.PaintBox1);
         }

@@ -108,6 +108,15 @@ public:
     QFrame* Panel2 = nullptr;
     CanvasView* Image1 = nullptr;
     QPushButton* Button9 = nullptr;
+    // The dark-halo controls in GroupBox2 (Unit1Halo.cpp).
+    QCheckBox* CheckBoxHalo = nullptr;
+    QCheckBox* CheckBoxHaloShown = nullptr;
+    QScrollBar* ScrollBarHaloDensity = nullptr;
+    QScrollBar* ScrollBarHaloCore = nullptr;
+    QLineEdit* EditHaloDensity = nullptr;
+    QLineEdit* EditHaloCore = nullptr;
+    QLineEdit* EditHaloCount = nullptr;
+    QLineEdit* EditHaloMass = nullptr;
 
 public slots:
     void FormCreate();
@@ -131,6 +140,9 @@ public slots:
     void ScrollBar6Change();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void StringGrid1DrawCell();
+    void HaloSwitchClick();
+    void HaloShownClick();
+    void HaloSliderChange();
 
 protected:
     bool event(QEvent* event) override;
@@ -138,6 +150,9 @@ protected:
 private:
     void buildControls();
     void wireEvents();
+    void buildHaloControls();
+    void wireHaloControls();
+    void showHaloState();
     void drawPictures();
     // Runs one handler body; an error it raises ends it there and is shown, the state reached stays.
     void guarded(const std::function<void()>& body);
