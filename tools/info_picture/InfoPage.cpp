@@ -21,7 +21,7 @@ constexpr int PageHeight = 670;
 constexpr double Margin = 34;
 constexpr double Gutter = 44;
 constexpr double ColumnWidth = (PageWidth - 2 * Margin - Gutter) / 2;
-constexpr double ColumnTop = 80;
+constexpr double ColumnTop = 76;
 // Where a column must end, counting the gap after its last paragraph.
 constexpr double ColumnBottom = PageHeight - 12;
 constexpr double HangingIndent = 22;
@@ -67,7 +67,7 @@ public:
     Column(QPainter& painter, double left) : painter_(painter), left_(left), y_(ColumnTop) {}
 
     void heading(const QString& number, const QString& text) {
-        y_ += 4;
+        y_ += 2;
         painter_.setFont(bodyFont(16, true));
         painter_.setPen(Accent);
         const double baseline = y_ + 15;
@@ -76,7 +76,7 @@ public:
         y_ = baseline + 8;
     }
 
-    void paragraph(const QString& html, double after = 9) {
+    void paragraph(const QString& html, double after = 7) {
         y_ += drawText(html, left_, ColumnWidth) + after;
     }
 
@@ -90,8 +90,8 @@ public:
 
     // Formulas set apart on a panel, each line centred.
     void display(const std::vector<NodePtr>& lines) {
-        const Style style{mathFamily(), 22, FormulaText};
-        const double padding = 9, lineGap = 8;
+        const Style style{mathFamily(), 21, FormulaText};
+        const double padding = 7, lineGap = 8;
         double height = 2 * padding - lineGap;
         for (const NodePtr& line : lines) {
             const Extent extent = line->measure(style);
@@ -130,9 +130,9 @@ public:
 private:
     void prepare(QTextDocument& doc, const QString& html, double width) const {
         doc.setDocumentMargin(0);
-        doc.setDefaultFont(bodyFont(15));
-        doc.setDefaultStyleSheet(QString(".m { font-family: '%1'; font-style: italic; font-size: 17px; }"
-                                         ".mu { font-family: '%1'; font-size: 17px; }"
+        doc.setDefaultFont(bodyFont(14));
+        doc.setDefaultStyleSheet(QString(".m { font-family: '%1'; font-style: italic; font-size: 16px; }"
+                                         ".mu { font-family: '%1'; font-size: 16px; }"
                                          "b { color: #ffffff; }")
                                      .arg(mathFamily()));
         doc.setHtml(html);
@@ -140,7 +140,7 @@ private:
         QTextCursor all(&doc);
         all.select(QTextCursor::Document);
         QTextBlockFormat spacing;
-        spacing.setLineHeight(122, QTextBlockFormat::ProportionalHeight);
+        spacing.setLineHeight(114, QTextBlockFormat::ProportionalHeight);
         all.mergeBlockFormat(spacing);
     }
 
@@ -245,6 +245,9 @@ QImage renderInfoPage() {
     left.display({probeSpeed()});
     left.paragraph("Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt sind; so "
                    "kann kein einzelner naher Stern das Ergebnis beherrschen.");
+    left.heading("6", "Dunkle Materie zuschalten");
+    left.paragraph("„Halo aus Dunkler Materie“ (3D-Darstellung) fügt unsichtbare Teilchen hinzu; die "
+                   "Kurve bleibt dann außen flach.");
     warnIfOverfull(left, "left");
 
     Column right(painter, PageWidth / 2.0 + Gutter / 2);
