@@ -25,11 +25,17 @@ HaloRadiusTable radiusTable;
 inline void unitCircle(double w, double& cosine, double& sine) {
     const double quarters = 4.0 * w;
     const double quarter = static_cast<double>(static_cast<int>(quarters)); // 0, 1, 2 or 3
-    const double a = (quarters - quarter - 0.5) * (std::numbers::pi / 2.0);  // |a| <= pi / 4
+    const double a = (quarters - quarter - 0.5) * (std::numbers::pi / 2.0); // |a| <= pi / 4
     const double a2 = a * a;
-    const double s = a * (1.0 - a2 / 6.0 * (1.0 - a2 / 20.0 * (1.0 - a2 / 42.0 * (1.0 - a2 / 72.0))));
+    // Products with the reciprocals: a division by a constant stays a division, at many times the cost.
+    const double s =
+        a * (1.0 - a2 * (1.0 / 6.0) *
+                       (1.0 - a2 * (1.0 / 20.0) * (1.0 - a2 * (1.0 / 42.0) * (1.0 - a2 * (1.0 / 72.0)))));
     const double c =
-        1.0 - a2 / 2.0 * (1.0 - a2 / 12.0 * (1.0 - a2 / 30.0 * (1.0 - a2 / 56.0 * (1.0 - a2 / 90.0))));
+        1.0 -
+        a2 * 0.5 *
+            (1.0 - a2 * (1.0 / 12.0) *
+                       (1.0 - a2 * (1.0 / 30.0) * (1.0 - a2 * (1.0 / 56.0) * (1.0 - a2 * (1.0 / 90.0)))));
     // Each quarter turn maps (c, s) to (-s, c); the selects below are plain blends in vector code.
     const bool odd = quarter == 1.0 || quarter == 3.0;
     const double along = odd ? s : c, across = odd ? c : s;
@@ -74,6 +80,19 @@ void placeBlock(const double* __restrict radius, const double* __restrict height
     }
 }
 
+// Exactly what Random::real makes of each draw, the three draws of a particle to three lists.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+void drawsToReals(const std::uint64_t* __restrict raws, int count, double* __restrict radiusDraw,
+                  double* __restrict heightDraw, double* __restrict azimuthDraw) {
+    for (int i = 0; i < count; ++i) {
+        radiusDraw[i] = double(Random::realNumerator(raws[3 * i])) * 0x1p-53;
+        heightDraw[i] = double(Random::realNumerator(raws[3 * i + 1])) * 0x1p-53;
+        azimuthDraw[i] = double(Random::realNumerator(raws[3 * i + 2])) * 0x1p-53;
+    }
+}
+
 void drawParticles(HaloParticles& particles, const HaloParameters& halo, Random& random) {
     const double gridUnitsPerCoreRadius = halo.CoreRadius * units::Kiloparsec / units::GridUnitMeters;
     std::uint64_t raws[DrawsPerParticle * BlockSize];
@@ -82,12 +101,7 @@ void drawParticles(HaloParticles& particles, const HaloParameters& halo, Random&
         const int count = std::min<int>(BlockSize, particles.Count - first);
         random.peekBlock(std::uint64_t(DrawsPerParticle) * std::uint64_t(first),
                          std::size_t(DrawsPerParticle * count), raws);
-        for (int i = 0; i < count; ++i) {
-            // Exactly what Random::real makes of each draw.
-            radiusDraw[i] = double(Random::realNumerator(raws[3 * i])) * 0x1p-53;
-            heightDraw[i] = double(Random::realNumerator(raws[3 * i + 1])) * 0x1p-53;
-            azimuthDraw[i] = double(Random::realNumerator(raws[3 * i + 2])) * 0x1p-53;
-        }
+        drawsToReals(raws, count, radiusDraw, heightDraw, azimuthDraw);
         radiusTable.radii(radiusDraw, count, radius);
         placeBlock(radius, heightDraw, azimuthDraw, count, gridUnitsPerCoreRadius,
                    {particles.X.data() + first, particles.Y.data() + first, particles.Z.data() + first,
