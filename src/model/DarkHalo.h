@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/GridPoint.h"
-#include "model/LazyZeroAllocator.h"
+#include "model/HugePageAllocator.h"
 #include "model/PseudoIsothermalHalo.h"
 
 #include <cstddef>
@@ -18,7 +18,7 @@
 // densest halo) and let its force terms run sixteen to a register. Grid units keep the numbers the
 // same as the stars' and bounded (|x| <= 405), where metres squared would overflow a float.
 struct HaloParticles {
-    template <class T> using Array = std::vector<T, LazyZeroAllocator<T>>;
+    template <class T> using Array = std::vector<T, HugePageAllocator<T>>;
 
     Array<float> X, Y, Z;   // grid units; X and Z span the disk plane, Y is across it
     Array<GridPoint> View;  // the 3D view's copy: every coordinate times the view scale, rounded
