@@ -10,13 +10,25 @@
 namespace {
 constexpr std::size_t LargePage = std::size_t{2} << 20;
 
+// Below this, large pages would mostly hold padding: small halos take ordinary memory.
+constexpr std::size_t SmallestInLargePages = 4 * LargePage;
+
 std::size_t roundedUp(std::size_t size) {
     return (size + LargePage - 1) / LargePage * LargePage;
+}
+
+void* takeOrdinaryMemory(std::size_t size) {
+    void* p = std::calloc(size == 0 ? 1 : size, 1);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
 }
 } // namespace
 
 #if defined(__linux__)
 void* takeLargePages(std::size_t size) {
+    if (size < SmallestInLargePages)
+        return takeOrdinaryMemory(size);
     const std::size_t length = roundedUp(size == 0 ? 1 : size);
     // Map one large page more than needed and give back the ends, so the block starts on a large page.
     void* raw = mmap(nullptr, length + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -35,15 +47,14 @@ void* takeLargePages(std::size_t size) {
 }
 
 void releaseLargePages(void* p, std::size_t size) noexcept {
-    if (p)
-        munmap(p, roundedUp(size == 0 ? 1 : size));
+    if (size < SmallestInLargePages)
+        std::free(p);
+    else if (p)
+        munmap(p, roundedUp(size));
 }
 #else
 void* takeLargePages(std::size_t size) {
-    void* p = std::calloc(size == 0 ? 1 : size, 1);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
+    return takeOrdinaryMemory(size);
 }
 
 void releaseLargePages(void* p, std::size_t) noexcept {
