@@ -1,5 +1,6 @@
 #include "reference/SceneReference.h"
 
+#include "view/HaloScene.h"
 #include "view/Projection.h"
 #include "view/Rotation.h"
 #include "view/SceneDrawing.h"
@@ -19,6 +20,14 @@ void composeScenePointByPoint(ModelState& state, Canvas& sceneBitmap, int scroll
     rotateStarsPointByPoint(state, state.TiltAngle, state.TurnAngle);
     RotateCube(state, state.TiltAngle, state.TurnAngle);
     clearSceneBitmap(sceneBitmap);
+    if (state.Halo.Shown) {
+        const ViewRotation rotation = makeViewRotation(state.TiltAngle, state.TurnAngle);
+        const HaloParticles& halo = state.Halo.Particles;
+        for (std::size_t i = 0; i < halo.usableCount(); ++i) {
+            const PixelPoint pixel = ProjectPoint(rotatePoint(halo.View[i], rotation));
+            sceneBitmap.setPixel(pixel.x, pixel.y, HaloViolet);
+        }
+    }
     if (state.CubeVisible)
         drawReferenceCube(state, sceneBitmap);
     const int count = usableStarCount(state);

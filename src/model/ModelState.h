@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/DiagramGeometry.h"
+#include "model/DarkHalo.h"
+#include "model/GridPoint.h"
 #include "model/LazyZeroAllocator.h"
 #include "model/Units.h"
 
@@ -9,12 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A position in grid units (model stars) or view units (the 3D view's copies and the cube).
-struct GridPoint {
-    std::int32_t x = 0, y = 0, z = 0;
-    constexpr bool operator==(const GridPoint&) const = default;
-};
 
 // One probe measurement: the distance from the centre in metres and the orbital speed in km/s.
 struct Measurement {
@@ -69,6 +65,7 @@ struct ModelState {
     double TurnAngle = 0.0;     // radians
     bool CubeVisible = false;
     bool View3D = false;
+    DarkHalo Halo; // off unless switched on; its particles exist only while it is
 
     double ProbeX = 0.0;      // m, along model x
     double ProbeY = 0.0;      // m, along model z

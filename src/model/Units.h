@@ -27,6 +27,10 @@ inline constexpr double GridUnitMeters = 3.425925925925926e18;
 // Grid units per kiloparsec. The exact ratio is 9.007; the model uses 9 throughout.
 inline constexpr int GridUnitsPerKpc = 9;
 
+// The particle halo ends at 45 kpc, the right edge of the fit diagram, so every radius a pupil can
+// compare there lies inside it.
+inline constexpr double HaloEdgeKpc = 45.0;
+
 // --- Masses ---------------------------------------------------------------------------------------
 
 // One solar mass in kilograms, rounded (IAU 2015 B3 nominal: 1.98841e30 kg).
@@ -36,6 +40,8 @@ inline constexpr long double StarMassLong = 3e36L;
 inline constexpr double StarMass = static_cast<double>(StarMassLong);
 // The unit of the shown total mass: one billion solar masses.
 inline constexpr long double BillionSolarMassesLong = 2e39L;
+// One model star in solar masses (3e36 kg / 2e30 kg = 1.5e6); a dark-halo particle weighs the same.
+inline constexpr double StarMassInSolarMasses = static_cast<double>(StarMassLong / SolarMassLong);
 
 // --- Gravity --------------------------------------------------------------------------------------
 

@@ -1,23 +1,18 @@
 #include "probe/MeasureAtProbe.h"
 
 #include "platform/InvalidFloatOperation.h"
-#include "probe/ForceSum.h"
 #include "probe/MeasurementStoreFull.h"
+#include "probe/ModelForce.h"
 #include "probe/RecordMeasurement.h"
 
-#include <algorithm>
 #include <cmath>
-#include <span>
 
 void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& table) {
     // Checked before the pass over all stars, so a refused measurement leaves even ProbeForce alone.
     if (measurementStoreIsFull(state))
         throw MeasurementStoreFull();
 
-    const auto starCount =
-        std::size_t(std::clamp<std::int64_t>(state.StarCount, 0, std::int64_t(state.Stars.size())));
-    const PlaneForce force =
-        sumStarForces(std::span<const GridPoint>(state.Stars).first(starCount), state.ProbeX, state.ProbeY);
+    const PlaneForce force = sumModelForces(state, state.ProbeX, state.ProbeY);
 
     const double alongRadius = std::fabs(state.ProbeX * force.Fx + state.ProbeY * force.Fz);
     const double probeDistance = std::sqrt(state.ProbeX * state.ProbeX + state.ProbeY * state.ProbeY);

@@ -6,6 +6,7 @@
 #include "analysis/DensityPlot.h"
 #include "analysis/FitMarks.h"
 #include "analysis/TheoryCurve.h"
+#include "model/GenerateDarkHalo.h"
 #include "model/GenerateGalaxy.h"
 #include "model/ParameterRules.h"
 #include "platform/InvalidFloatOperation.h"
@@ -62,10 +63,12 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     nameControlsForScreenReaders(*this);
     letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6});
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
+    buildHaloControls();
     drawPictures();
     retranslate();
     wireEvents();
     wireComparison();
+    wireHaloControls();
     FormCreate();
     if (language != Language::German)
         setLanguage(language);
@@ -174,6 +177,7 @@ void TForm1::showState() {
     Edit2->setText(QString::fromStdString(state_.Texts.Edit2));
     Edit3->setText(QString::fromStdString(state_.Texts.Edit3));
     Edit6->setText(QString::fromStdString(state_.Texts.Edit6));
+    showHaloState();
     showTable();
     for (CanvasView* view : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, Image5})
         view->update();
@@ -253,9 +257,11 @@ void TForm1::Button1Click() {
         if (state_.View3D) {
             PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
             GenerateGalaxy(state_, random_);
+            generateDarkHalo(state_, random_);
             RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
         } else {
             GenerateGalaxy(state_, random_);
+            generateDarkHalo(state_, random_);
             refreshPaintBox1(state_, surfaces_);
             DrawFaceOnMap(state_, surfaces_.PaintBox1);
         }

@@ -138,6 +138,15 @@ public:
     // The language switch on the info panel.
     QPushButton* LanguageGerman = nullptr;
     QPushButton* LanguageEnglish = nullptr;
+    // The dark-halo controls in GroupBox2 (Unit1Halo.cpp).
+    QCheckBox* CheckBoxHalo = nullptr;
+    QCheckBox* CheckBoxHaloShown = nullptr;
+    QScrollBar* ScrollBarHaloDensity = nullptr;
+    QScrollBar* ScrollBarHaloCore = nullptr;
+    QLineEdit* EditHaloDensity = nullptr;
+    QLineEdit* EditHaloCore = nullptr;
+    QLineEdit* EditHaloCount = nullptr;
+    QLineEdit* EditHaloMass = nullptr;
 
 public slots:
     void FormCreate();
@@ -163,12 +172,15 @@ public slots:
     void StringGrid1DrawCell();
     // The comparison column's handlers.
     void GalaxyChoiceChange();
-    void HaloSwitchClick();
-    void HaloSliderChange();
+    void FitHaloSwitchClick();
+    void FitHaloSliderChange();
     void AutoFitClick();
     void LoadDataClick();
     void ExportClick();
     void LanguageSwitchClick(Language language);
+    void HaloSwitchClick();
+    void HaloShownClick();
+    void HaloSliderChange();
 
 protected:
     bool event(QEvent* event) override;
@@ -180,6 +192,9 @@ protected:
 private:
     void buildControls();
     void wireEvents();
+    void buildHaloControls();
+    void wireHaloControls();
+    void showHaloState();
     void drawPictures();
     // Sets every text of the window in the language of the installed translator (Unit1Texts.cpp).
     void retranslate();

@@ -48,9 +48,9 @@ void TForm1::buildComparisonColumn() {
 
 void TForm1::wireComparison() {
     connect(Comparison->Galaxy, &QComboBox::currentIndexChanged, this, &TForm1::GalaxyChoiceChange);
-    connect(Comparison->Halo, &QCheckBox::toggled, this, &TForm1::HaloSwitchClick);
-    connect(Comparison->HaloDensity, &QScrollBar::valueChanged, this, &TForm1::HaloSliderChange);
-    connect(Comparison->HaloCore, &QScrollBar::valueChanged, this, &TForm1::HaloSliderChange);
+    connect(Comparison->Halo, &QCheckBox::toggled, this, &TForm1::FitHaloSwitchClick);
+    connect(Comparison->HaloDensity, &QScrollBar::valueChanged, this, &TForm1::FitHaloSliderChange);
+    connect(Comparison->HaloCore, &QScrollBar::valueChanged, this, &TForm1::FitHaloSliderChange);
     connect(Comparison->AutoFit, &QPushButton::clicked, this, &TForm1::AutoFitClick);
     connect(Comparison->LoadData, &QPushButton::clicked, this, &TForm1::LoadDataClick);
     connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
@@ -120,14 +120,14 @@ void TForm1::GalaxyChoiceChange() {
     });
 }
 
-void TForm1::HaloSwitchClick() {
+void TForm1::FitHaloSwitchClick() {
     guarded([this] {
         Comparison->FitQuality->clear();
         drawFitPanelCurve();
     });
 }
 
-void TForm1::HaloSliderChange() {
+void TForm1::FitHaloSliderChange() {
     guarded([this] {
         showHaloValues();
         drawFitPanelCurve();

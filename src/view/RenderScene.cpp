@@ -1,5 +1,6 @@
 #include "view/RenderScene.h"
 
+#include "view/HaloScene.h"
 #include "view/Rotation.h"
 #include "view/SceneDrawing.h"
 #include "view/ViewAngles.h"
@@ -8,6 +9,8 @@ void composeScene(ModelState& state, Canvas& sceneBitmap, int scrollBar1Position
     setViewAngles(state, scrollBar1Position, scrollBar2Position);
     RotateCube(state, state.TiltAngle, state.TurnAngle);
     clearSceneBitmap(sceneBitmap);
+    // The dark halo lies beneath everything: the cube's edges stay visible through it, the stars cover it.
+    drawHaloParticles(state, sceneBitmap);
     if (state.CubeVisible)
         drawReferenceCube(state, sceneBitmap);
     // The stars are rotated as they are drawn, after the cube, so they cover its lines where they meet.

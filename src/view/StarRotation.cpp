@@ -133,11 +133,16 @@ void rotateStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewR
 
 void rotateAndDrawStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation,
                             Canvas& scene) {
+    rotateAndDrawPointsFast(in, out, count, rotation, scene, Colors::Yellow);
+}
+
+void rotateAndDrawPointsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation,
+                             Canvas& scene, Rgb color) {
     const Coefficients c = coefficientsOf(rotation);
     std::int32_t pixelIndex[BlockSize];
     const PixelTarget target{pixelIndex, scene.width(), scene.height()};
     std::uint32_t* pixels = scene.bits();
-    const std::uint32_t yellow = packPixel(Colors::Yellow);
+    const std::uint32_t packed = packPixel(color);
     for (int start = 0; start < count; start += BlockSize) {
         const int n = std::min(BlockSize, count - start);
         if (rotateBlock<true>(in + start, out + start, n, c, target))
@@ -149,6 +154,6 @@ void rotateAndDrawStarsFast(const GridPoint* in, GridPoint* out, int count, cons
                 }
         for (int i = 0; i < n; ++i)
             if (pixelIndex[i] != Outside)
-                pixels[pixelIndex[i]] = yellow;
+                pixels[pixelIndex[i]] = packed;
     }
 }

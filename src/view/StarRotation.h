@@ -12,3 +12,7 @@ void rotateStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewR
 // (left out where it falls off the scene): each star is read once per render.
 void rotateAndDrawStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation,
                             Canvas& scene);
+
+// The same for any points, each drawn as one pixel of the given colour.
+void rotateAndDrawPointsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation,
+                             Canvas& scene, Rgb color);

@@ -27,7 +27,7 @@ constexpr int PageHeight = 670;
 constexpr double Margin = 34;
 constexpr double Gutter = 44;
 constexpr double ColumnWidth = (PageWidth - 2 * Margin - Gutter) / 2;
-constexpr double ColumnTop = 80;
+constexpr double ColumnTop = 76;
 // Where a column must end, counting the gap after its last paragraph.
 constexpr double ColumnBottom = PageHeight - 12;
 constexpr double HangingIndent = 22;
@@ -73,7 +73,7 @@ public:
     Column(QPainter& painter, double left) : painter_(painter), left_(left), y_(ColumnTop) {}
 
     void heading(const QString& number, const QString& text) {
-        y_ += 4;
+        y_ += 2;
         painter_.setFont(bodyFont(16, true));
         painter_.setPen(Accent);
         const double baseline = y_ + 15;
@@ -82,7 +82,7 @@ public:
         y_ = baseline + 8;
     }
 
-    void paragraph(const QString& html, double after = 9) {
+    void paragraph(const QString& html, double after = 7) {
         y_ += drawText(html, left_, ColumnWidth) + after;
     }
 
@@ -96,8 +96,8 @@ public:
 
     // Formulas set apart on a panel, each line centred.
     void display(const std::vector<NodePtr>& lines) {
-        const Style style{mathFamily(), 22, FormulaText};
-        const double padding = 9, lineGap = 8;
+        const Style style{mathFamily(), 21, FormulaText};
+        const double padding = 7, lineGap = 8;
         double height = 2 * padding - lineGap;
         for (const NodePtr& line : lines) {
             const Extent extent = line->measure(style);
@@ -136,9 +136,9 @@ public:
 private:
     void prepare(QTextDocument& doc, const QString& html, double width) const {
         doc.setDocumentMargin(0);
-        doc.setDefaultFont(bodyFont(15));
-        doc.setDefaultStyleSheet(QString(".m { font-family: '%1'; font-style: italic; font-size: 17px; }"
-                                         ".mu { font-family: '%1'; font-size: 17px; }"
+        doc.setDefaultFont(bodyFont(14));
+        doc.setDefaultStyleSheet(QString(".m { font-family: '%1'; font-style: italic; font-size: 16px; }"
+                                         ".mu { font-family: '%1'; font-size: 16px; }"
                                          "b { color: #ffffff; }")
                                      .arg(mathFamily()));
         doc.setHtml(html);
@@ -146,7 +146,7 @@ private:
         QTextCursor all(&doc);
         all.select(QTextCursor::Document);
         QTextBlockFormat spacing;
-        spacing.setLineHeight(122, QTextBlockFormat::ProportionalHeight);
+        spacing.setLineHeight(114, QTextBlockFormat::ProportionalHeight);
         all.mergeBlockFormat(spacing);
     }
 
@@ -255,6 +255,9 @@ QImage renderInfoPage() {
     left.paragraph(
         InfoPage::tr("Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt "
                      "sind; so kann kein einzelner naher Stern das Ergebnis beherrschen."));
+    left.heading("6", InfoPage::tr("Dunkle Materie zuschalten"));
+    left.paragraph(InfoPage::tr("„Halo aus Dunkler Materie“ (3D-Darstellung) fügt unsichtbare Teilchen hinzu; "
+                                "die Kurve bleibt dann außen flach."));
     warnIfOverfull(left, "left");
 
     Column right(painter, PageWidth / 2.0 + Gutter / 2);

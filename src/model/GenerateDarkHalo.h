@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/ModelState.h"
+#include "platform/Random.h"
+
+#include <cstdint>
+
+// The most particles a halo may hold. The densest halo the sliders allow has about 2.16 million; the
+// bound keeps a damaged setting from asking for memory without end.
+inline constexpr std::int64_t HaloParticleCapacity = 3'000'000;
+
+// The number of particles of one model star's mass that make up the halo's mass within units::HaloEdgeKpc.
+std::int64_t haloParticleCount(const HaloParameters& halo);
+
+// Draws the dark halo of the galaxy just generated, continuing the generator from where GenerateGalaxy
+// left it: three draws per particle, in particle order (radius, then the direction's height and its
+// azimuth), so the disk of a given seed is the same with and without the halo.
+//
+// The radius is inverse-transform sampled from the enclosed mass, m(<r) proportional to x - arctan x with
+// x = r / r_c, up to units::HaloEdgeKpc; the direction is uniform on the sphere. Writes the particles,
+// their view copies, Built and the two texts.
+//
+// With the halo switched off it draws nothing and returns the particles' memory. A slider position
+// outside its range throws std::invalid_argument before anything changes.
+void generateDarkHalo(ModelState& state, Random& random);

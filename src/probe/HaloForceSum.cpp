@@ -1,0 +1,64 @@
+#include "probe/HaloForceSum.h"
+
+#include "probe/HaloForceTerms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+namespace {
+// Particles per block: the terms of the next block are computed while the in-order sum of this one
+// still runs, and a block's terms stay in the first-level cache.
+constexpr int TermBlockSize = 128;
+
+// In a function of its own the running sums stay in registers (see the stars' sum).
+__attribute__((noinline)) void addInParticleOrder(const double* terms, int count, PlaneForce& sum) {
+    double fx = sum.Fx;
+    double fz = sum.Fz;
+    for (int j = 0; j < count; ++j) {
+        fx += terms[2 * j];
+        fz += terms[2 * j + 1];
+    }
+    sum = {fx, fz};
+}
+} // namespace
+
+void addHaloForcesWith(VectorUnit unit, const HaloParticles& halo, double probeX, double probeY,
+                       PlaneForce& sum) {
+    if (!vectorUnitAvailable(unit))
+        throw std::invalid_argument("this processor lacks the requested vector unit");
+    const auto computeTerms = unit == VectorUnit::Avx512 ? computeHaloTermsAvx512
+                              : unit == VectorUnit::Avx2 ? computeHaloTermsAvx2
+                                                         : computeHaloTermsScalar;
+    const HaloTermSetup setup = haloTermSetup(probeX, probeY);
+    const auto count = static_cast<std::ptrdiff_t>(halo.usableCount());
+    double terms[2 * TermBlockSize];
+    for (std::ptrdiff_t first = 0; first < count; first += TermBlockSize) {
+        const int blockSize = int(std::min<std::ptrdiff_t>(TermBlockSize, count - first));
+        computeTerms(halo.X.data() + first, halo.Y.data() + first, halo.Z.data() + first, blockSize, setup,
+                     terms);
+        addInParticleOrder(terms, blockSize, sum);
+    }
+}
+
+void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
+    addHaloForcesWith(widestVectorUnit(), halo, probeX, probeY, sum);
+}
+
+void addHaloForcesInOrder(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
+    const HaloTermSetup setup = haloTermSetup(probeX, probeY);
+    const std::size_t count = halo.usableCount();
+    for (std::size_t j = 0; j < count; ++j) {
+        const float dx = halo.X[j] - setup.probeX;
+        const float dy = halo.Y[j];
+        const float dz = halo.Z[j] - setup.probeZ;
+        const float squared = dx * dx + dy * dy + dz * dz;
+        const float d = std::sqrt(squared);
+        if (d <= HaloTermSetup::MinDistance)
+            continue;
+        const float w = HaloTermSetup::GM / (squared * d);
+        sum.Fx += static_cast<double>(dx * w);
+        sum.Fz += static_cast<double>(dz * w);
+    }
+}

@@ -1,0 +1,149 @@
+// The dark-halo controls of the 3D group: their start state, that only "Galaxie neu berechnen" builds a
+// halo from them, that "Halo zeigen" redraws at once, and that switching the halo off gives its memory back.
+#include "model/GenerateDarkHalo.h"
+#include "model/PseudoIsothermalHalo.h"
+#include "ui/Unit1.h"
+#include "view/HaloScene.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TForm1> makeForm(QStringList& errors) {
+    auto form = std::make_unique<TForm1>();
+    form->setMessageSink([&errors](TForm1::MessageKind, const QString& text) { errors << text; });
+    form->setClipboardSink([](const QImage&) { return true; });
+    return form;
+}
+
+int countColor(const Canvas& canvas, Rgb color) {
+    int n = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            n += canvas.pixel(x, y) == color;
+    return n;
+}
+
+QString withSeparator(TForm1& form, QString text) {
+    return text.replace('.', QChar(form.state().DecimalSeparator));
+}
+
+} // namespace
+
+class HaloControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsSwitchedOffInTheCubeGroup();
+    void onlyTheGalaxyButtonBuildsTheHalo();
+    void showingRedrawsTheViewAtOnce();
+    void switchingOffReturnsTheMemory();
+    void theFaceOnMapNeverShowsTheHalo();
+};
+
+void HaloControlsTest::startsSwitchedOffInTheCubeGroup() {
+    QStringList errors;
+    auto form = makeForm(errors);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form->CheckBoxHalo), static_cast<QWidget*>(form->CheckBoxHaloShown),
+          static_cast<QWidget*>(form->ScrollBarHaloDensity), static_cast<QWidget*>(form->ScrollBarHaloCore),
+          static_cast<QWidget*>(form->EditHaloCount), static_cast<QWidget*>(form->EditHaloMass)}) {
+        QCOMPARE(control->parentWidget(), form->GroupBox2);
+        // Below "Würfel sichtbar" or beside it, inside the group.
+        QVERIFY2(control->geometry().top() >= 64 && control->geometry().bottom() < 145,
+                 qPrintable(control->objectName()));
+        QVERIFY2(control->geometry().right() < 377, qPrintable(control->objectName()));
+    }
+    QVERIFY(!form->CheckBoxHalo->isChecked());
+    QVERIFY(!form->CheckBoxHaloShown->isChecked());
+    QCOMPARE(form->ScrollBarHaloDensity->minimum(), HaloSliders::DensityMin);
+    QCOMPARE(form->ScrollBarHaloDensity->maximum(), HaloSliders::DensityMax);
+    QCOMPARE(form->ScrollBarHaloDensity->value(), HaloSliders::DensityStart);
+    QCOMPARE(form->ScrollBarHaloCore->minimum(), HaloSliders::CoreRadiusMin);
+    QCOMPARE(form->ScrollBarHaloCore->maximum(), HaloSliders::CoreRadiusMax);
+    QCOMPARE(form->ScrollBarHaloCore->value(), HaloSliders::CoreRadiusStart);
+    QCOMPARE(form->EditHaloDensity->text(), withSeparator(*form, "0.040"));
+    QCOMPARE(form->EditHaloCore->text(), withSeparator(*form, "3.0"));
+    QCOMPARE(form->EditHaloCount->text(), QString("0"));
+    QCOMPARE(form->EditHaloMass->text(), withSeparator(*form, "0.0"));
+    QCOMPARE(form->state().Halo.Particles.Count, 0);
+    QVERIFY(errors.isEmpty());
+}
+
+void HaloControlsTest::onlyTheGalaxyButtonBuildsTheHalo() {
+    QStringList errors;
+    auto form = makeForm(errors);
+    const GridPoint firstStar = form->state().Stars[0];
+    const std::uint64_t drawn = form->random().position();
+    form->CheckBoxHalo->setChecked(true);
+    form->ScrollBarHaloDensity->setValue(25);
+    form->ScrollBarHaloCore->setValue(42);
+    QCOMPARE(form->EditHaloDensity->text(), withSeparator(*form, "0.025"));
+    QCOMPARE(form->EditHaloCore->text(), withSeparator(*form, "4.2"));
+    // Nothing is built yet, the galaxy and the generator stay as they were.
+    QCOMPARE(form->state().Halo.Particles.Count, 0);
+    QCOMPARE(form->EditHaloCount->text(), QString("0"));
+    QCOMPARE(form->state().Stars[0], firstStar);
+    QCOMPARE(form->random().position(), drawn);
+
+    form->Button1->click();
+    const auto expected = haloParticleCount(HaloSliders::parameters(25, 42));
+    QCOMPARE(std::int64_t(form->state().Halo.Particles.Count), expected);
+    QCOMPARE(form->EditHaloCount->text(), QString::number(expected));
+    QCOMPARE(form->EditHaloMass->text(),
+             withSeparator(*form, QString::number(expected * 1.5e6 / 1e9, 'f', 1)));
+    QVERIFY(errors.isEmpty());
+}
+
+void HaloControlsTest::showingRedrawsTheViewAtOnce() {
+    QStringList errors;
+    auto form = makeForm(errors);
+    form->CheckBoxHalo->setChecked(true);
+    form->Button1->click();
+    QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
+    form->CheckBoxHaloShown->setChecked(true);
+    QVERIFY(countColor(form->surfaces().PaintBox1, HaloViolet) > 10000);
+    QVERIFY(countColor(form->surfaces().PaintBox1, Colors::Yellow) > 1000);
+    form->CheckBoxHaloShown->setChecked(false);
+    QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
+    QVERIFY(errors.isEmpty());
+}
+
+void HaloControlsTest::switchingOffReturnsTheMemory() {
+    QStringList errors;
+    auto form = makeForm(errors);
+    form->CheckBoxHalo->setChecked(true);
+    form->Button1->click();
+    QVERIFY(form->state().Halo.Particles.X.capacity() > 0);
+    form->CheckBoxHalo->setChecked(false);
+    QVERIFY(form->state().Halo.Particles.Count > 0); // until the next galaxy
+    form->Button1->click();
+    QCOMPARE(form->state().Halo.Particles.Count, 0);
+    QCOMPARE(form->state().Halo.Particles.X.capacity(), std::size_t(0));
+    QCOMPARE(form->state().Halo.Particles.View.capacity(), std::size_t(0));
+    QCOMPARE(form->EditHaloCount->text(), QString("0"));
+    QVERIFY(errors.isEmpty());
+}
+
+void HaloControlsTest::theFaceOnMapNeverShowsTheHalo() {
+    QStringList errors;
+    auto form = makeForm(errors);
+    form->CheckBoxHalo->setChecked(true);
+    form->CheckBoxHaloShown->setChecked(true);
+    form->Button1->click();
+    form->Button4->click();
+    QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
+    form->Button1->click(); // a new galaxy with its halo, in probe mode
+    QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
+    QVERIFY(form->state().Halo.Particles.Count > 0);
+    QVERIFY(errors.isEmpty());
+}
+
+QTEST_MAIN(HaloControlsTest)
+#include "test_halo_controls.moc"
