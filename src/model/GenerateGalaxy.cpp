@@ -47,7 +47,7 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
 // integer draws per star from jitterDraws in star order; returns the new star count. Hits beyond the
 // capacity of the lists are emptied in the grid, so the grid still holds exactly the listed stars.
 int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitOffsets, int hits,
-                 std::int32_t* cells, int n, Random& jitterDraws) {
+                 StarCell* cells, int n, Random& jitterDraws) {
     const int listed = std::min(hits, StarCapacity - n);
     for (int h = listed; h < hits; ++h)
         cells[hitOffsets[h]] = 0;
@@ -71,7 +71,7 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
 // stretch and the cells outside are never computed. The integer draws come after all real draws, so
 // a second generator starts there and follows the stars as the rows list them.
 void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
-    std::int32_t* const grid = state.StarGrid.data();
+    StarCell* const grid = state.StarGrid.data();
     std::uint64_t draws[GridCellsK];
     std::int32_t hitOffsets[GridCellsK + DiskRowOffsetSlack];
     std::int64_t thresholdsAlongK[3][GridCellsK];
@@ -81,7 +81,7 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
     for (int i = 1; i <= GridCellsI; ++i) {
         thresholds.fillSlab(i - CentreI, thresholdsAlongK);
         for (int j = 1; j <= GridCellsJ; ++j) {
-            std::int32_t* const rowCells = grid + gridIndex(i, j, 1);
+            StarCell* const rowCells = grid + gridIndex(i, j, 1);
             const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
             // Cells outside the disk are never occupied: they hold the zeros the grid was made with,
             // and writing them again would only touch memory.

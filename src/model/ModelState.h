@@ -29,6 +29,10 @@ inline constexpr int GridCellCount = GridCellsI * GridCellsJ * GridCellsK; // 2,
 inline constexpr int StarCapacity = 320000;
 inline constexpr int MeasurementCapacity = 500;
 
+// A cell of StarGrid: 1 holds a star, 0 is empty. One byte a cell keeps the grid at 2.9 MB, which the
+// generation writes (the disk's part) on every run.
+using StarCell = std::uint8_t;
+
 // Index of cell (i, j, k), each counted from 1, in StarGrid (k varies fastest).
 constexpr int gridIndex(int i, int j, int k) {
     return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
@@ -50,7 +54,7 @@ struct ModelState {
     ModelState();
     ~ModelState();
 
-    std::vector<std::int32_t, LazyZeroAllocator<std::int32_t>> StarGrid; // GridCellCount cells, 0 or 1
+    std::vector<StarCell, LazyZeroAllocator<StarCell>> StarGrid; // GridCellCount cells, 0 or 1
     std::int32_t StarCount = 0;
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> Stars;        // StarCapacity entries, grid units
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> ViewStars;    // StarCapacity entries, view units

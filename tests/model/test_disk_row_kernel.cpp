@@ -37,7 +37,8 @@ TEST(DiskRowKernel, BothKernelsDecideEveryCellAsTheRuleSays) {
                 draws[c] = engine();
             }
         }
-        std::vector<std::int32_t> expectedCells(count), expectedOffsets;
+        std::vector<StarCell> expectedCells(count);
+        std::vector<std::int32_t> expectedOffsets;
         for (int c = 0; c < count; ++c) {
             expectedCells[c] = static_cast<std::int64_t>(draws[c] >> 11) <= thresholds[c] ? 1 : 0;
             if (expectedCells[c] == 1)
@@ -45,7 +46,8 @@ TEST(DiskRowKernel, BothKernelsDecideEveryCellAsTheRuleSays) {
         }
         for (const VectorUnit unit : availableVectorUnits()) {
             const ForcedVectorUnit forced(unit);
-            std::vector<std::int32_t> cells(count, -1), offsets(count + DiskRowOffsetSlack, -1);
+            std::vector<StarCell> cells(count, 0xEE);
+            std::vector<std::int32_t> offsets(count + DiskRowOffsetSlack, -1);
             const int hits =
                 decideDiskRow(draws.data(), thresholds.data(), count, cells.data(), offsets.data());
             ASSERT_EQ(hits, static_cast<int>(expectedOffsets.size()))
