@@ -4,11 +4,16 @@
 #include <cstring>
 
 Canvas::Canvas(int width, int height, Rgb fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * std::size_t(height_), packPixel(fill)) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), fill_(packPixel(fill)) {}
 
+void Canvas::allocatePixels() const {
+    pixels_.assign(std::size_t(width_) * std::size_t(height_), fill_);
+}
+
+// A buffer once made is kept and filled: it is not made again and again for a surface in use.
 void Canvas::fill(Rgb color) {
-    std::fill(pixels_.begin(), pixels_.end(), packPixel(color));
+    fill_ = packPixel(color);
+    std::fill(pixels_.begin(), pixels_.end(), fill_);
 }
 
 void Canvas::fillSpan(long long y, long long x0, long long x1, std::uint32_t color) {
@@ -18,7 +23,7 @@ void Canvas::fillSpan(long long y, long long x0, long long x1, std::uint32_t col
     x1 = std::min(x1, static_cast<long long>(width_) - 1);
     if (x1 < x0)
         return;
-    std::uint32_t* row = pixels_.data() + std::size_t(y) * std::size_t(width_);
+    std::uint32_t* row = pixelData() + std::size_t(y) * std::size_t(width_);
     std::fill(row + x0, row + x1 + 1, color);
 }
 
@@ -44,12 +49,24 @@ void Canvas::copyRect(int x, int y, const Canvas& source, int sourceLeft, int so
     if (w <= 0 || h <= 0)
         return;
 
+    if (!source.allocated()) {
+        // A surface of one colour: the block is that colour, and a block over the whole of an
+        // unallocated surface leaves it unallocated.
+        if (!allocated() && dstX == 0 && dstY == 0 && w == width_ && h == height_) {
+            fill_ = source.fill_;
+            return;
+        }
+        for (long long row = 0; row < h; ++row)
+            fillSpan(dstY + row, dstX, dstX + w - 1, source.fill_);
+        return;
+    }
     const auto sourceRow = [&](long long row) {
         return source.pixels_.data() + std::size_t(srcY + row) * std::size_t(source.width_) +
                std::size_t(srcX);
     };
+    std::uint32_t* const target = pixelData();
     const auto targetRow = [&](long long row) {
-        return pixels_.data() + std::size_t(dstY + row) * std::size_t(width_) + std::size_t(dstX);
+        return target + std::size_t(dstY + row) * std::size_t(width_) + std::size_t(dstX);
     };
     const std::size_t bytes = std::size_t(w) * sizeof(std::uint32_t);
     // A copy within one surface may overlap: walk the rows so that none is read after it was written.
@@ -63,5 +80,13 @@ void Canvas::copyRect(int x, int y, const Canvas& source, int sourceLeft, int so
 }
 
 bool Canvas::operator==(const Canvas& other) const {
-    return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    if (width_ != other.width_ || height_ != other.height_)
+        return false;
+    if (allocated() && other.allocated())
+        return pixels_ == other.pixels_;
+    if (!allocated() && !other.allocated())
+        return fill_ == other.fill_ || width_ == 0 || height_ == 0;
+    const Canvas& plain = allocated() ? other : *this;
+    const std::vector<std::uint32_t>& pixels = allocated() ? pixels_ : other.pixels_;
+    return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == plain.fill_; });
 }
