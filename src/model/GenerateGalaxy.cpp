@@ -43,14 +43,29 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
     return table;
 }
 
-// Lists the row's hits as stars n, n + 1, ... in scan order with their view copies, taking three
-// integer draws per star from jitterDraws in star order; returns the new star count. Hits beyond the
-// capacity of the lists are emptied in the grid, so the grid still holds exactly the listed stars.
+// Empties the cells of the stars listed now: the grid holds exactly the listed stars, so afterwards it
+// is empty. Only those cells are written, not the whole disk: the grid is mostly left untouched, which
+// saves both the time and the memory of writing it (the first generation finds the grid still zero).
+void emptyListedCells(ModelState& state) {
+    StarCell* const grid = state.StarGrid.data();
+    const int count = std::clamp(state.StarCount, 0, StarCapacity);
+    for (int n = 0; n < count; ++n) {
+        const GridPoint& star = state.Stars[n];
+        const int i = star.x + CentreI, j = star.y + CentreJ, k = star.z + CentreK;
+        if (i >= 1 && i <= GridCellsI && j >= 1 && j <= GridCellsJ && k >= 1 && k <= GridCellsK)
+            grid[gridIndex(i, j, k)] = 0;
+    }
+    state.StarCount = 0;
+}
+
+// Lists the row's hits as stars n, n + 1, ... in scan order with their view copies and marks their
+// cells, taking three integer draws per star from jitterDraws in star order; returns the new star
+// count. Hits beyond the capacity of the lists stay empty, so the grid holds exactly the listed stars.
 int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitOffsets, int hits,
                  StarCell* cells, int n, Random& jitterDraws) {
     const int listed = std::min(hits, StarCapacity - n);
-    for (int h = listed; h < hits; ++h)
-        cells[hitOffsets[h]] = 0;
+    for (int h = 0; h < listed; ++h)
+        cells[hitOffsets[h]] = 1;
     std::int32_t jitter[3 * GridCellsK];
     jitterDraws.integers(3, jitter, static_cast<std::size_t>(3 * listed));
     const std::int32_t* const scaled = scaledCoordinates().data() + (CentreK - 1); // indexed by coordinate
@@ -65,9 +80,9 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
     return n + listed;
 }
 
-// Assigns every cell of the disk once and lists the stars with their view copies, row by row.
-// The rows outside the star layers and the ends of the star rows beyond the disk stay empty. The real
-// draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
+// Decides every cell of the disk once and lists the stars with their view copies, row by row, on an
+// empty grid. The rows outside the star layers and the ends of the star rows beyond the disk stay empty. The
+// real draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
 // stretch and the cells outside are never computed. The integer draws come after all real draws, so
 // a second generator starts there and follows the stars as the rows list them.
 void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
@@ -83,15 +98,13 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
         for (int j = 1; j <= GridCellsJ; ++j) {
             StarCell* const rowCells = grid + gridIndex(i, j, 1);
             const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
-            // Cells outside the disk are never occupied: they hold the zeros the grid was made with,
-            // and writing them again would only touch memory.
             if (row.count == 0)
                 continue;
             const int firstK = row.firstDz + CentreK;
             random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
                              static_cast<std::size_t>(row.count), draws);
             const int hits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1),
-                                           row.count, rowCells + (firstK - 1), hitOffsets);
+                                           row.count, hitOffsets);
             n = listRowStars(state, row, hitOffsets, hits, rowCells + (firstK - 1), n, jitterDraws);
         }
     }
@@ -105,6 +118,7 @@ void GenerateGalaxy(ModelState& state, Random& random) {
     if (!state.Thresholds)
         state.Thresholds = std::make_unique<DiskThresholds>();
     state.Thresholds->tabulate(state.DensityFactor, state.ScaleLength);
+    emptyListedCells(state);
     decideOccupancyAndList(state, *state.Thresholds, random);
     setCubeCorners(state);
     showGalaxyTotals(state);

@@ -54,7 +54,9 @@ struct ModelState {
     ModelState();
     ~ModelState();
 
-    std::vector<StarCell, LazyZeroAllocator<StarCell>> StarGrid; // GridCellCount cells, 0 or 1
+    // GridCellCount cells, 0 or 1: exactly the cells of Stars[0 .. StarCount - 1] hold 1. GenerateGalaxy
+    // keeps that and relies on it, emptying the grid by the star list.
+    std::vector<StarCell, LazyZeroAllocator<StarCell>> StarGrid;
     std::int32_t StarCount = 0;
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> Stars;        // StarCapacity entries, grid units
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> ViewStars;    // StarCapacity entries, view units
