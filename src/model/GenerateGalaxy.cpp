@@ -43,19 +43,30 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
     return table;
 }
 
-// Empties the cells of the stars listed now: the grid holds exactly the listed stars, so afterwards it
-// is empty. Only those cells are written, not the whole disk: the grid is mostly left untouched, which
-// saves both the time and the memory of writing it (the first generation finds the grid still zero).
+// Below this many stars, emptying their cells one by one reads and writes less memory than clearing
+// the star layers whole (1.5 MB): each star costs a read of its 12 bytes and a write to a cache line.
+constexpr int StarsEmptiedOneByOne = 32768;
+
+// Empties the grid, which holds exactly the listed stars. A few stars have their cells emptied one by
+// one, which leaves most of the grid untouched: the first generation finds it still zero and writes
+// only its stars' cells, so most of the grid's pages are never touched in a typical run. Many stars
+// are emptied fastest by clearing the star layers whole.
 void emptyListedCells(ModelState& state) {
     StarCell* const grid = state.StarGrid.data();
     const int count = std::clamp(state.StarCount, 0, StarCapacity);
+    state.StarCount = 0;
+    if (count > StarsEmptiedOneByOne) {
+        constexpr int LayerCells = (LastStarLayer - FirstStarLayer + 1) * GridCellsK;
+        for (int i = 1; i <= GridCellsI; ++i)
+            std::fill_n(grid + gridIndex(i, FirstStarLayer, 1), LayerCells, StarCell{0});
+        return;
+    }
     for (int n = 0; n < count; ++n) {
         const GridPoint& star = state.Stars[n];
         const int i = star.x + CentreI, j = star.y + CentreJ, k = star.z + CentreK;
         if (i >= 1 && i <= GridCellsI && j >= 1 && j <= GridCellsJ && k >= 1 && k <= GridCellsK)
             grid[gridIndex(i, j, k)] = 0;
     }
-    state.StarCount = 0;
 }
 
 // Lists the row's hits as stars n, n + 1, ... in scan order with their view copies and marks their
@@ -101,6 +112,10 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
             if (row.count == 0)
                 continue;
             const int firstK = row.firstDz + CentreK;
+            // The row's cells are marked after its draws are made and decided: asking for their cache
+            // lines now lets the memory fetch them meanwhile.
+            for (int c = 0; c < row.count; c += 64)
+                __builtin_prefetch(rowCells + (firstK - 1) + c, 1);
             random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
                              static_cast<std::size_t>(row.count), draws);
             const int hits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1),
