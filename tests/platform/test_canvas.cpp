@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -925,6 +926,23 @@ TEST(CanvasLazyPixels, AnUnwrittenSurfaceIsItsFillColourToReadsCopiesAndComparis
     written.setPixel(0, 2, Colors::Black);
     EXPECT_EQ(art(written), picture({"RRRR", "RRRR", "#RRR"}));
     EXPECT_FALSE(written == plain || plain == written);
+
+    // A whole picture laid onto a surface without a buffer of its own is shared until either is written.
+    Canvas source(3, 2, Colors::White);
+    source.setPixel(0, 0, Colors::Red);
+    Canvas box(3, 2, Colors::Black), otherBox(3, 2, Colors::Black);
+    box.draw(0, 0, source);
+    otherBox.draw(0, 0, source);
+    EXPECT_EQ(std::as_const(box).bits(), std::as_const(source).bits()) << "no copy yet";
+    source.setPixel(2, 1, Colors::Blue);
+    box.setPixel(1, 0, Colors::Yellow);
+    EXPECT_EQ(art(source), picture({"R..", "..B"}));
+    EXPECT_EQ(art(box), picture({"RY.", "..."}));
+    EXPECT_EQ(art(otherBox), picture({"R..", "..."}));
+    otherBox.draw(0, 0, source); // a box with a buffer keeps it and copies into it
+    EXPECT_EQ(art(otherBox), picture({"R..", "..B"}));
+    otherBox.fill(Colors::Black);
+    EXPECT_EQ(art(source), picture({"R..", "..B"}));
 
     const Canvas& shown = Canvas(2, 1, Colors::Yellow);
     EXPECT_EQ(shown.bits()[1], packPixel(Colors::Yellow)) << "handing out the pixels makes them";
