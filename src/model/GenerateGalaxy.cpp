@@ -4,6 +4,7 @@
 #include "model/DiskThresholds.h"
 #include "model/GalaxyRules.h"
 #include "platform/PixelRounding.h"
+#include "platform/VectorUnit.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,44 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
 // the star layers whole (1.5 MB): each star costs a read of its 12 bytes and a write to a cache line.
 constexpr int StarsEmptiedOneByOne = 32768;
 
+// What a row's stars are made of: the row's place, the hits' offsets along it and three jitter draws a hit.
+struct RowStars {
+    int dx, dy, firstDz;
+    const std::int32_t* scaled; // Round(0.6666 * coordinate), indexed by the coordinate
+    const std::int32_t* hitOffsets;
+    const std::int32_t* jitter;
+};
+
+// Writes the model stars and their view copies of a row's first `listed` hits. The coordinates are
+// written as flat integers (three a star) so that the compiler can fill wide registers with them.
+GALAXY_INLINE_LOOP_BODY void writeRowStarsBody(const RowStars& row, int listed,
+                                               std::int32_t* __restrict stars,
+                                               std::int32_t* __restrict viewStars) {
+    const std::int32_t viewX = row.scaled[row.dx] - 1, viewY = row.dy - 1;
+    for (int h = 0; h < listed; ++h) {
+        const int dz = row.firstDz + row.hitOffsets[h];
+        stars[3 * h] = row.dx;
+        stars[3 * h + 1] = row.dy;
+        stars[3 * h + 2] = dz;
+        viewStars[3 * h] = viewX + row.jitter[3 * h];
+        viewStars[3 * h + 1] = viewY + row.jitter[3 * h + 1];
+        viewStars[3 * h + 2] = row.scaled[dz] - 1 + row.jitter[3 * h + 2];
+    }
+}
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 void writeRowStarsAvx512(const RowStars& row, int listed, std::int32_t* stars,
+                                              std::int32_t* viewStars) {
+    writeRowStarsBody(row, listed, stars, viewStars);
+}
+GALAXY_TARGET_AVX2 void writeRowStarsAvx2(const RowStars& row, int listed, std::int32_t* stars,
+                                          std::int32_t* viewStars) {
+    writeRowStarsBody(row, listed, stars, viewStars);
+}
+#endif
+void writeRowStarsScalar(const RowStars& row, int listed, std::int32_t* stars, std::int32_t* viewStars) {
+    writeRowStarsBody(row, listed, stars, viewStars);
+}
+
 // Empties the grid, which holds exactly the listed stars. A few stars have their cells emptied one by
 // one, which leaves most of the grid untouched: the first generation finds it still zero and writes
 // only its stars' cells, so most of the grid's pages are never touched in a typical run. Many stars
@@ -79,15 +118,23 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
         cells[hitOffsets[h]] = 1;
     std::int32_t jitter[3 * GridCellsK];
     jitterDraws.integers(3, jitter, static_cast<std::size_t>(3 * listed));
-    const std::int32_t* const scaled = scaledCoordinates().data() + (CentreK - 1); // indexed by coordinate
-    GridPoint* const stars = state.Stars.data() + n;
-    GridPoint* const viewStars = state.ViewStars.data() + n;
-    for (int h = 0; h < listed; ++h) {
-        const int dz = row.firstDz + hitOffsets[h];
-        const std::int32_t* const draws = jitter + 3 * h;
-        stars[h] = {row.dx, row.dy, dz};
-        viewStars[h] = {scaled[row.dx] + draws[0] - 1, row.dy + draws[1] - 1, scaled[dz] + draws[2] - 1};
+    const RowStars rowStars{row.dx,     row.dy, row.firstDz, scaledCoordinates().data() + (CentreK - 1),
+                            hitOffsets, jitter};
+    auto* const stars = reinterpret_cast<std::int32_t*>(state.Stars.data() + n);
+    auto* const viewStars = reinterpret_cast<std::int32_t*>(state.ViewStars.data() + n);
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        writeRowStarsAvx512(rowStars, listed, stars, viewStars);
+        return n + listed;
+    case VectorUnit::Avx2:
+        writeRowStarsAvx2(rowStars, listed, stars, viewStars);
+        return n + listed;
+    case VectorUnit::Scalar:
+        break;
     }
+#endif
+    writeRowStarsScalar(rowStars, listed, stars, viewStars);
     return n + listed;
 }
 
