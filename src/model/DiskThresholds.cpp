@@ -55,9 +55,11 @@ void DiskThresholds::fillSlab(int dx, std::int64_t (&thresholdsAlongK)[3][GridCe
         for (int layerOffset = 0; layerOffset <= 2; ++layerOffset)
             thresholdsAlongK[layerOffset][CentreK - 1 + dz] = entry[layerOffset * layerOffset];
     }
-    for (int dz = 1; dz <= std::min(reach, CentreK - 1); ++dz) {
-        const std::int64_t* const entry = byDz2 + dz * dz;
-        for (int layerOffset = 0; layerOffset <= 2; ++layerOffset)
-            thresholdsAlongK[layerOffset][CentreK - 1 - dz] = entry[layerOffset * layerOffset];
+    // The cells at -dz have the distances of those at +dz, filled just above: copied from there, the
+    // scattered table is read once per distance.
+    for (int layerOffset = 0; layerOffset <= 2; ++layerOffset) {
+        std::int64_t* const row = thresholdsAlongK[layerOffset] + (CentreK - 1);
+        for (int dz = 1; dz <= std::min(reach, CentreK - 1); ++dz)
+            row[-dz] = row[dz];
     }
 }
