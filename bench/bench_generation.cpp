@@ -29,7 +29,7 @@ void generateStraightforward(ModelState& state, std::mt19937& engine) {
                 const int dx = i - CentreI, dy = j - CentreJ, dz = k - CentreK;
                 const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz));
                 const double p = occupationProbability(r, state.DensityFactor, state.ScaleLength);
-                int cell = unit(engine) <= p ? 1 : 0;
+                StarCell cell = unit(engine) <= p ? 1 : 0;
                 if (j < FirstStarLayer || j > LastStarLayer || r > DiskRadius)
                     cell = 0;
                 state.StarGrid[gridIndex(i, j, k)] = cell;
@@ -39,7 +39,7 @@ void generateStraightforward(ModelState& state, std::mt19937& engine) {
     for (int i = 1; i <= GridCellsI; ++i)
         for (int j = 1; j <= GridCellsJ; ++j)
             for (int k = 1; k <= GridCellsK; ++k) {
-                int& cell = state.StarGrid[gridIndex(i, j, k)];
+                StarCell& cell = state.StarGrid[gridIndex(i, j, k)];
                 if (cell != 1)
                     continue;
                 if (n == StarCapacity) {

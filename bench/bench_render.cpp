@@ -7,9 +7,9 @@
 #include "model/ParameterRules.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
+#include "reference/SceneReference.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
-#include "reference/SceneReference.h"
 
 #include "BenchSupport.h"
 

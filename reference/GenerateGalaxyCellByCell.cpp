@@ -18,7 +18,7 @@ void decideOccupancy(ModelState& state, GalaxyDrawSource& draws) {
                 // Every cell takes its draw, also those emptied below, so the sequence of draws does not
                 // depend on which cells may hold a star.
                 const double u = draws.real();
-                std::int32_t cell = u <= p ? 1 : 0;
+                StarCell cell = u <= p ? 1 : 0;
                 if (j < FirstStarLayer || j > LastStarLayer || r > DiskRadius)
                     cell = 0;
                 state.StarGrid[gridIndex(i, j, k)] = cell;
@@ -30,7 +30,7 @@ void listStars(ModelState& state, GalaxyDrawSource& draws) {
     for (int i = 1; i <= GridCellsI; ++i)
         for (int j = 1; j <= GridCellsJ; ++j)
             for (int k = 1; k <= GridCellsK; ++k) {
-                std::int32_t& cell = state.StarGrid[gridIndex(i, j, k)];
+                StarCell& cell = state.StarGrid[gridIndex(i, j, k)];
                 if (cell != 1)
                     continue;
                 if (n == StarCapacity) {

@@ -7,15 +7,10 @@
 
 namespace {
 
-// Each squared distance s that some star-layer cell within the disk has, with its square root as the
-// cell-by-cell rule computes it. Depends on the grid alone, so it is found once.
-struct DiskDistances {
-    std::vector<std::int32_t> squared;
-    std::vector<double> radius;
-};
-
-const DiskDistances& diskDistances() {
-    static const DiskDistances distances = [] {
+// Each squared distance s that some star-layer cell within the disk has. Depends on the grid alone, so
+// it is found once.
+const std::vector<std::int32_t>& diskSquaredDistances() {
+    static const std::vector<std::int32_t> distances = [] {
         std::vector<bool> occurs(DiskRadiusSquared + 1, false);
         for (int dx = 1 - CentreI; dx <= GridCellsI - CentreI; ++dx)
             for (int dy = FirstStarLayer - CentreJ; dy <= LastStarLayer - CentreJ; ++dy)
@@ -24,12 +19,10 @@ const DiskDistances& diskDistances() {
                     if (s <= DiskRadiusSquared)
                         occurs[s] = true;
                 }
-        DiskDistances result;
+        std::vector<std::int32_t> result;
         for (int s = 0; s <= DiskRadiusSquared; ++s)
-            if (occurs[s]) {
-                result.squared.push_back(s);
-                result.radius.push_back(std::sqrt(static_cast<double>(s)));
-            }
+            if (occurs[s])
+                result.push_back(s);
         return result;
     }();
     return distances;
@@ -43,10 +36,10 @@ void DiskThresholds::tabulate(double densityFactor, double scaleLength) {
     if (tabulated_ && densityBits == densityFactorBits_ && lengthBits == scaleLengthBits_)
         return;
     tabulated_ = false;
-    const DiskDistances& distances = diskDistances();
-    for (std::size_t n = 0; n < distances.squared.size(); ++n)
-        bySquaredDistance_[distances.squared[n]] =
-            occupationThreshold(occupationProbability(distances.radius[n], densityFactor, scaleLength));
+    // The radius as the cell-by-cell rule computes it: the square root of the exact squared distance.
+    for (const std::int32_t s : diskSquaredDistances())
+        bySquaredDistance_[s] = occupationThreshold(
+            occupationProbability(std::sqrt(static_cast<double>(s)), densityFactor, scaleLength));
     tabulated_ = true;
     densityFactorBits_ = densityBits;
     scaleLengthBits_ = lengthBits;
@@ -62,9 +55,11 @@ void DiskThresholds::fillSlab(int dx, std::int64_t (&thresholdsAlongK)[3][GridCe
         for (int layerOffset = 0; layerOffset <= 2; ++layerOffset)
             thresholdsAlongK[layerOffset][CentreK - 1 + dz] = entry[layerOffset * layerOffset];
     }
-    for (int dz = 1; dz <= std::min(reach, CentreK - 1); ++dz) {
-        const std::int64_t* const entry = byDz2 + dz * dz;
-        for (int layerOffset = 0; layerOffset <= 2; ++layerOffset)
-            thresholdsAlongK[layerOffset][CentreK - 1 - dz] = entry[layerOffset * layerOffset];
+    // The cells at -dz have the distances of those at +dz, filled just above: copied from there, the
+    // scattered table is read once per distance.
+    for (int layerOffset = 0; layerOffset <= 2; ++layerOffset) {
+        std::int64_t* const row = thresholdsAlongK[layerOffset] + (CentreK - 1);
+        for (int dz = 1; dz <= std::min(reach, CentreK - 1); ++dz)
+            row[-dz] = row[dz];
     }
 }

@@ -4,6 +4,7 @@
 #include "model/DiskThresholds.h"
 #include "model/GalaxyRules.h"
 #include "platform/PixelRounding.h"
+#include "platform/VectorUnit.h"
 
 #include <algorithm>
 #include <array>
@@ -43,35 +44,107 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
     return table;
 }
 
-// Lists the row's hits as stars n, n + 1, ... in scan order with their view copies, taking three
-// integer draws per star from jitterDraws in star order; returns the new star count. Hits beyond the
-// capacity of the lists are emptied in the grid, so the grid still holds exactly the listed stars.
+// Below this many stars, emptying their cells one by one reads and writes less memory than clearing
+// the star layers whole (1.5 MB): each star costs a read of its 12 bytes and a write to a cache line.
+constexpr int StarsEmptiedOneByOne = 32768;
+
+// What a row's stars are made of: the row's place, the hits' offsets along it and three jitter draws a hit.
+struct RowStars {
+    int dx, dy, firstDz;
+    const std::int32_t* scaled; // Round(0.6666 * coordinate), indexed by the coordinate
+    const std::int32_t* hitOffsets;
+    const std::int32_t* jitter;
+};
+
+// Writes the model stars and their view copies of a row's first `listed` hits. The coordinates are
+// written as flat integers (three a star) so that the compiler can fill wide registers with them.
+GALAXY_INLINE_LOOP_BODY void writeRowStarsBody(const RowStars& row, int listed,
+                                               std::int32_t* __restrict stars,
+                                               std::int32_t* __restrict viewStars) {
+    const std::int32_t viewX = row.scaled[row.dx] - 1, viewY = row.dy - 1;
+    for (int h = 0; h < listed; ++h) {
+        const int dz = row.firstDz + row.hitOffsets[h];
+        stars[3 * h] = row.dx;
+        stars[3 * h + 1] = row.dy;
+        stars[3 * h + 2] = dz;
+        viewStars[3 * h] = viewX + row.jitter[3 * h];
+        viewStars[3 * h + 1] = viewY + row.jitter[3 * h + 1];
+        viewStars[3 * h + 2] = row.scaled[dz] - 1 + row.jitter[3 * h + 2];
+    }
+}
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 void writeRowStarsAvx512(const RowStars& row, int listed, std::int32_t* stars,
+                                              std::int32_t* viewStars) {
+    writeRowStarsBody(row, listed, stars, viewStars);
+}
+GALAXY_TARGET_AVX2 void writeRowStarsAvx2(const RowStars& row, int listed, std::int32_t* stars,
+                                          std::int32_t* viewStars) {
+    writeRowStarsBody(row, listed, stars, viewStars);
+}
+#endif
+void writeRowStarsScalar(const RowStars& row, int listed, std::int32_t* stars, std::int32_t* viewStars) {
+    writeRowStarsBody(row, listed, stars, viewStars);
+}
+
+// Empties the grid, which holds exactly the listed stars. A few stars have their cells emptied one by
+// one, which leaves most of the grid untouched: the first generation finds it still zero and writes
+// only its stars' cells, so most of the grid's pages are never touched in a typical run. Many stars
+// are emptied fastest by clearing the star layers whole.
+void emptyListedCells(ModelState& state) {
+    StarCell* const grid = state.StarGrid.data();
+    const int count = std::clamp(state.StarCount, 0, StarCapacity);
+    state.StarCount = 0;
+    if (count > StarsEmptiedOneByOne) {
+        constexpr int LayerCells = (LastStarLayer - FirstStarLayer + 1) * GridCellsK;
+        for (int i = 1; i <= GridCellsI; ++i)
+            std::fill_n(grid + gridIndex(i, FirstStarLayer, 1), LayerCells, StarCell{0});
+        return;
+    }
+    for (int n = 0; n < count; ++n) {
+        const GridPoint& star = state.Stars[n];
+        const int i = star.x + CentreI, j = star.y + CentreJ, k = star.z + CentreK;
+        if (i >= 1 && i <= GridCellsI && j >= 1 && j <= GridCellsJ && k >= 1 && k <= GridCellsK)
+            grid[gridIndex(i, j, k)] = 0;
+    }
+}
+
+// Lists the row's hits as stars n, n + 1, ... in scan order with their view copies and marks their
+// cells, taking three integer draws per star from jitterDraws in star order; returns the new star
+// count. Hits beyond the capacity of the lists stay empty, so the grid holds exactly the listed stars.
 int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitOffsets, int hits,
-                 std::int32_t* cells, int n, Random& jitterDraws) {
+                 StarCell* cells, int n, Random& jitterDraws) {
     const int listed = std::min(hits, StarCapacity - n);
-    for (int h = listed; h < hits; ++h)
-        cells[hitOffsets[h]] = 0;
+    for (int h = 0; h < listed; ++h)
+        cells[hitOffsets[h]] = 1;
     std::int32_t jitter[3 * GridCellsK];
     jitterDraws.integers(3, jitter, static_cast<std::size_t>(3 * listed));
-    const std::int32_t* const scaled = scaledCoordinates().data() + (CentreK - 1); // indexed by coordinate
-    GridPoint* const stars = state.Stars.data() + n;
-    GridPoint* const viewStars = state.ViewStars.data() + n;
-    for (int h = 0; h < listed; ++h) {
-        const int dz = row.firstDz + hitOffsets[h];
-        const std::int32_t* const draws = jitter + 3 * h;
-        stars[h] = {row.dx, row.dy, dz};
-        viewStars[h] = {scaled[row.dx] + draws[0] - 1, row.dy + draws[1] - 1, scaled[dz] + draws[2] - 1};
+    const RowStars rowStars{row.dx,     row.dy, row.firstDz, scaledCoordinates().data() + (CentreK - 1),
+                            hitOffsets, jitter};
+    auto* const stars = reinterpret_cast<std::int32_t*>(state.Stars.data() + n);
+    auto* const viewStars = reinterpret_cast<std::int32_t*>(state.ViewStars.data() + n);
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        writeRowStarsAvx512(rowStars, listed, stars, viewStars);
+        return n + listed;
+    case VectorUnit::Avx2:
+        writeRowStarsAvx2(rowStars, listed, stars, viewStars);
+        return n + listed;
+    case VectorUnit::Scalar:
+        break;
     }
+#endif
+    writeRowStarsScalar(rowStars, listed, stars, viewStars);
     return n + listed;
 }
 
-// Assigns every cell of the disk once and lists the stars with their view copies, row by row.
-// The rows outside the star layers and the ends of the star rows beyond the disk stay empty. The real
-// draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
+// Decides every cell of the disk once and lists the stars with their view copies, row by row, on an
+// empty grid. The rows outside the star layers and the ends of the star rows beyond the disk stay empty. The
+// real draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
 // stretch and the cells outside are never computed. The integer draws come after all real draws, so
 // a second generator starts there and follows the stars as the rows list them.
 void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
-    std::int32_t* const grid = state.StarGrid.data();
+    StarCell* const grid = state.StarGrid.data();
     std::uint64_t draws[GridCellsK];
     std::int32_t hitOffsets[GridCellsK + DiskRowOffsetSlack];
     std::int64_t thresholdsAlongK[3][GridCellsK];
@@ -81,17 +154,19 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
     for (int i = 1; i <= GridCellsI; ++i) {
         thresholds.fillSlab(i - CentreI, thresholdsAlongK);
         for (int j = 1; j <= GridCellsJ; ++j) {
-            std::int32_t* const rowCells = grid + gridIndex(i, j, 1);
+            StarCell* const rowCells = grid + gridIndex(i, j, 1);
             const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
-            // Cells outside the disk are never occupied: they hold the zeros the grid was made with,
-            // and writing them again would only touch memory.
             if (row.count == 0)
                 continue;
             const int firstK = row.firstDz + CentreK;
+            // The row's cells are marked after its draws are made and decided: asking for their cache
+            // lines now lets the memory fetch them meanwhile.
+            for (int c = 0; c < row.count; c += 64)
+                __builtin_prefetch(rowCells + (firstK - 1) + c, 1);
             random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
                              static_cast<std::size_t>(row.count), draws);
             const int hits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1),
-                                           row.count, rowCells + (firstK - 1), hitOffsets);
+                                           row.count, hitOffsets);
             n = listRowStars(state, row, hitOffsets, hits, rowCells + (firstK - 1), n, jitterDraws);
         }
     }
@@ -105,6 +180,7 @@ void GenerateGalaxy(ModelState& state, Random& random) {
     if (!state.Thresholds)
         state.Thresholds = std::make_unique<DiskThresholds>();
     state.Thresholds->tabulate(state.DensityFactor, state.ScaleLength);
+    emptyListedCells(state);
     decideOccupancyAndList(state, *state.Thresholds, random);
     setCubeCorners(state);
     showGalaxyTotals(state);

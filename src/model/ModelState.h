@@ -26,6 +26,10 @@ inline constexpr int GridCellCount = GridCellsI * GridCellsJ * GridCellsK; // 2,
 inline constexpr int StarCapacity = 320000;
 inline constexpr int MeasurementCapacity = 500;
 
+// A cell of StarGrid: 1 holds a star, 0 is empty. One byte a cell keeps the grid at 2.9 MB, which the
+// generation writes (the disk's part) on every run.
+using StarCell = std::uint8_t;
+
 // Index of cell (i, j, k), each counted from 1, in StarGrid (k varies fastest).
 constexpr int gridIndex(int i, int j, int k) {
     return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
@@ -47,7 +51,9 @@ struct ModelState {
     ModelState();
     ~ModelState();
 
-    std::vector<std::int32_t, LazyZeroAllocator<std::int32_t>> StarGrid; // GridCellCount cells, 0 or 1
+    // GridCellCount cells, 0 or 1: exactly the cells of Stars[0 .. StarCount - 1] hold 1. GenerateGalaxy
+    // keeps that and relies on it, emptying the grid by the star list.
+    std::vector<StarCell, LazyZeroAllocator<StarCell>> StarGrid;
     std::int32_t StarCount = 0;
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> Stars;        // StarCapacity entries, grid units
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> ViewStars;    // StarCapacity entries, view units

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct PixelPoint {
 };
 
 // The drawing surface: a retained 32-bit pixel buffer with the classic raster rules.
+// The buffer is allocated when its pixels are first written or handed out; until then the surface is
+// one colour throughout (its fill), which reads and copies give as they would the pixels. Several
+// surfaces are only shown once their panel opens or the clipboard is used: they cost no memory before.
+// A surface without a buffer of its own that gets a whole surface drawn onto it (a paint box laying down
+// its picture) shares that surface's buffer until either is written, which then copies it first.
 // Pen (colour, width), brush (colour, always solid) and font persist between calls until set again;
 // a new surface starts with a black pen of width 1, a solid white brush and a black font.
 // Bounding boxes leave out their right column and bottom row; line-to leaves out its target pixel;
@@ -46,9 +52,12 @@ public:
     int height() const { return height_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    // Pixels are stored as 0xFFRRGGBB, row by row, so a QImage::Format_RGB32 can share them.
-    const std::uint32_t* bits() const { return pixels_.data(); }
-    std::uint32_t* bits() { return pixels_.data(); }
+    // Pixels are stored as 0xFFRRGGBB, row by row, so a QImage::Format_RGB32 can share them. Both
+    // allocate the buffer if it is not there yet.
+    const std::uint32_t* bits() const { return shownPixels(); }
+    std::uint32_t* bits() { return pixelData(); }
+    // Whether the pixel buffer exists: false while the surface is its fill colour throughout.
+    bool allocated() const { return pixels_ != nullptr; }
     Rgb pixel(int x, int y) const; // x, y must lie inside the surface
 
     Rgb penColor() const { return penColor_; }
@@ -93,10 +102,26 @@ private:
     void fillSpan(long long y, long long x0, long long x1, std::uint32_t color);
     // The pen's footprint centred on one pixel of a line's walk.
     void stampPen(long long x, long long y, std::uint32_t color);
+    // The pixel buffer to write: made (filled with fill_) if there is none, copied if it is shared.
+    std::uint32_t* pixelData() {
+        if (!pixels_ || pixels_.use_count() > 1)
+            ownPixels();
+        return pixels_->data();
+    }
+    // The pixel buffer to show: the buffer is no part of the surface's value (the fill gives that
+    // until it exists), so handing it out of a const surface may make it.
+    const std::uint32_t* shownPixels() const {
+        if (!pixels_)
+            pixels_ = std::make_shared<std::vector<std::uint32_t>>(pixelCount(), fill_);
+        return pixels_->data();
+    }
+    void ownPixels();
+    std::size_t pixelCount() const { return std::size_t(width_) * std::size_t(height_); }
 
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
+    std::uint32_t fill_; // every pixel's value while there is no buffer
+    mutable std::shared_ptr<std::vector<std::uint32_t>> pixels_; // none until first needed; maybe shared
     Rgb penColor_ = Colors::Black;
     int penWidth_ = 1;
     Rgb brushColor_ = Colors::White;
@@ -113,11 +138,13 @@ constexpr Rgb unpackPixel(std::uint32_t p) {
 }
 
 inline Rgb Canvas::pixel(int x, int y) const {
-    return unpackPixel(pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]);
+    if (!pixels_)
+        return unpackPixel(fill_);
+    return unpackPixel((*pixels_)[std::size_t(y) * std::size_t(width_) + std::size_t(x)]);
 }
 
 inline void Canvas::setPixel(int x, int y, Rgb color) {
     // One unsigned comparison per axis also rejects negative coordinates.
     if (unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_))
-        pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = packPixel(color);
+        pixelData()[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = packPixel(color);
 }

@@ -36,7 +36,7 @@ int sign(long long v) {
 void Canvas::stampPen(long long x, long long y, std::uint32_t color) {
     if (penWidth_ == 1) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_)
-            pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = color;
+            pixelData()[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = color;
         return;
     }
     const long long w = penWidth_;

@@ -46,7 +46,7 @@ void Canvas::textOut(int x, int y, const std::string& utf8Text) {
     const long long clipBottom = std::min(cellBottom, static_cast<long long>(height_));
     if (clipLeft >= clipRight || clipTop >= clipBottom)
         return;
-    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, width_ * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<uchar*>(pixelData()), width_, height_, width_ * 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setClipRect(
         QRect(int(clipLeft), int(clipTop), int(clipRight - clipLeft), int(clipBottom - clipTop)));

@@ -37,20 +37,16 @@ TEST(DiskRowKernel, BothKernelsDecideEveryCellAsTheRuleSays) {
                 draws[c] = engine();
             }
         }
-        std::vector<std::int32_t> expectedCells(count), expectedOffsets;
-        for (int c = 0; c < count; ++c) {
-            expectedCells[c] = static_cast<std::int64_t>(draws[c] >> 11) <= thresholds[c] ? 1 : 0;
-            if (expectedCells[c] == 1)
+        std::vector<std::int32_t> expectedOffsets;
+        for (int c = 0; c < count; ++c)
+            if (static_cast<std::int64_t>(draws[c] >> 11) <= thresholds[c])
                 expectedOffsets.push_back(c);
-        }
         for (const VectorUnit unit : availableVectorUnits()) {
             const ForcedVectorUnit forced(unit);
-            std::vector<std::int32_t> cells(count, -1), offsets(count + DiskRowOffsetSlack, -1);
-            const int hits =
-                decideDiskRow(draws.data(), thresholds.data(), count, cells.data(), offsets.data());
+            std::vector<std::int32_t> offsets(count + DiskRowOffsetSlack, -1);
+            const int hits = decideDiskRow(draws.data(), thresholds.data(), count, offsets.data());
             ASSERT_EQ(hits, static_cast<int>(expectedOffsets.size()))
                 << vectorUnitName(unit) << ", count " << count;
-            EXPECT_EQ(cells, expectedCells) << vectorUnitName(unit) << ", count " << count;
             offsets.resize(hits);
             EXPECT_EQ(offsets, expectedOffsets) << vectorUnitName(unit) << ", count " << count;
         }

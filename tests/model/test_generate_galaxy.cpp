@@ -372,8 +372,9 @@ TEST(OccupationRule, EachCellsChanceFallsExponentiallyWithItsThreeDimensionalDis
             const int index = gridIndex(cell.i, cell.j, cell.k);
             if (expectedChance(cell) >= 1.0)
                 continue; // a certain cell: every draw hits
-            EXPECT_EQ(hits->StarGrid[index], 1) << cell.where << ", factor " << parameters.densityFactor;
-            EXPECT_EQ(misses->StarGrid[index], 0) << cell.where << ", factor " << parameters.densityFactor;
+            EXPECT_EQ(int(hits->StarGrid[index]), 1) << cell.where << ", factor " << parameters.densityFactor;
+            EXPECT_EQ(int(misses->StarGrid[index]), 0)
+                << cell.where << ", factor " << parameters.densityFactor;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -894,4 +895,56 @@ TEST(CanvasText, ClipsAtTheEdges) {
                                "YYYYBB",
                                "YYYYBB",
                            }));
+}
+
+// A surface gets its pixel buffer only when its pixels are first written or handed out; until then it
+// is its fill colour throughout, to every reader.
+TEST(CanvasLazyPixels, AnUnwrittenSurfaceIsItsFillColourToReadsCopiesAndComparisons) {
+    Canvas plain(4, 3, Colors::Blue);
+    EXPECT_FALSE(plain.allocated());
+    EXPECT_EQ(art(plain), picture({"BBBB", "BBBB", "BBBB"}));
+    plain.fill(Colors::Red);
+    EXPECT_FALSE(plain.allocated()) << "a fill needs no buffer";
+    EXPECT_EQ(art(plain), picture({"RRRR", "RRRR", "RRRR"}));
+
+    Canvas target(5, 4, Colors::White);
+    target.copyRect(3, -1, plain, 0, 0, 4, 3); // clipped at the top and the right
+    EXPECT_EQ(art(target), picture({"...RR", "...RR", ".....", "....."}));
+    EXPECT_FALSE(plain.allocated()) << "reading a surface makes no buffer for it";
+
+    Canvas whole(4, 3, Colors::White);
+    whole.draw(0, 0, plain);
+    EXPECT_FALSE(whole.allocated()) << "covering a whole surface with one colour keeps it without a buffer";
+    EXPECT_EQ(art(whole), art(plain));
+    EXPECT_TRUE(whole == plain);
+
+    Canvas written(4, 3, Colors::White);
+    written.fill(Colors::Red);
+    written.setPixel(2, 1, Colors::Red); // the first write makes the buffer, in the fill colour
+    EXPECT_TRUE(written.allocated());
+    EXPECT_TRUE(written == plain && plain == written);
+    written.setPixel(0, 2, Colors::Black);
+    EXPECT_EQ(art(written), picture({"RRRR", "RRRR", "#RRR"}));
+    EXPECT_FALSE(written == plain || plain == written);
+
+    // A whole picture laid onto a surface without a buffer of its own is shared until either is written.
+    Canvas source(3, 2, Colors::White);
+    source.setPixel(0, 0, Colors::Red);
+    Canvas box(3, 2, Colors::Black), otherBox(3, 2, Colors::Black);
+    box.draw(0, 0, source);
+    otherBox.draw(0, 0, source);
+    EXPECT_EQ(std::as_const(box).bits(), std::as_const(source).bits()) << "no copy yet";
+    source.setPixel(2, 1, Colors::Blue);
+    box.setPixel(1, 0, Colors::Yellow);
+    EXPECT_EQ(art(source), picture({"R..", "..B"}));
+    EXPECT_EQ(art(box), picture({"RY.", "..."}));
+    EXPECT_EQ(art(otherBox), picture({"R..", "..."}));
+    otherBox.draw(0, 0, source); // a box with a buffer keeps it and copies into it
+    EXPECT_EQ(art(otherBox), picture({"R..", "..B"}));
+    otherBox.fill(Colors::Black);
+    EXPECT_EQ(art(source), picture({"R..", "..B"}));
+
+    const Canvas& shown = Canvas(2, 1, Colors::Yellow);
+    EXPECT_EQ(shown.bits()[1], packPixel(Colors::Yellow)) << "handing out the pixels makes them";
+    EXPECT_FALSE(Canvas(2, 1, Colors::Yellow) == Canvas(2, 1, Colors::Red));
 }
