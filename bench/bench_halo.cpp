@@ -12,7 +12,7 @@
 #include "probe/ModelForce.h"
 #include "probe/ProbePress.h"
 #include "view/RenderScene.h"
-#include "view/SceneReference.h"
+#include "reference/SceneReference.h"
 
 #include "BenchSupport.h"
 

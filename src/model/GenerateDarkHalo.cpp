@@ -4,6 +4,8 @@
 #include "model/GalaxyRules.h"
 #include "model/HaloRadiusTable.h"
 
+#include "platform/VectorUnit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -58,12 +60,10 @@ struct BlockTarget {
 
 // Places count particles from their radii (in core radii) and direction draws.
 // The file is compiled without errno (see CMakeLists.txt): a root that could set it keeps this loop scalar.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-void placeBlock(const double* __restrict radius, const double* __restrict heightDraw,
-                const double* __restrict azimuthDraw, int count, double gridUnitsPerCoreRadius,
-                BlockTarget out) {
+GALAXY_INLINE_LOOP_BODY void placeBlockBody(const double* __restrict radius,
+                                            const double* __restrict heightDraw,
+                                            const double* __restrict azimuthDraw, int count,
+                                            double gridUnitsPerCoreRadius, BlockTarget out) {
     for (int i = 0; i < count; ++i) {
         const double r = radius[i] * gridUnitsPerCoreRadius;
         const double height = 2.0 * heightDraw[i] - 1.0; // cosine of the polar angle, uniform in [-1, 1)
@@ -79,18 +79,70 @@ void placeBlock(const double* __restrict radius, const double* __restrict height
         out.view[i] = {roundedToViewUnits(x), roundedToViewUnits(y), roundedToViewUnits(z)};
     }
 }
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 void placeBlockAvx512(const double* __restrict radius,
+                                           const double* __restrict heightDraw,
+                                           const double* __restrict azimuthDraw, int count,
+                                           double gridUnitsPerCoreRadius, BlockTarget out) {
+    placeBlockBody(radius, heightDraw, azimuthDraw, count, gridUnitsPerCoreRadius, out);
+}
+GALAXY_TARGET_AVX2 void placeBlockAvx2(const double* __restrict radius, const double* __restrict heightDraw,
+                                       const double* __restrict azimuthDraw, int count,
+                                       double gridUnitsPerCoreRadius, BlockTarget out) {
+    placeBlockBody(radius, heightDraw, azimuthDraw, count, gridUnitsPerCoreRadius, out);
+}
+#endif
+void placeBlock(const double* __restrict radius, const double* __restrict heightDraw,
+                const double* __restrict azimuthDraw, int count, double gridUnitsPerCoreRadius,
+                BlockTarget out) {
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        return placeBlockAvx512(radius, heightDraw, azimuthDraw, count, gridUnitsPerCoreRadius, out);
+    case VectorUnit::Avx2:
+        return placeBlockAvx2(radius, heightDraw, azimuthDraw, count, gridUnitsPerCoreRadius, out);
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
+    placeBlockBody(radius, heightDraw, azimuthDraw, count, gridUnitsPerCoreRadius, out);
+}
 
 // Exactly what Random::real makes of each draw, the three draws of a particle to three lists.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-void drawsToReals(const std::uint64_t* __restrict raws, int count, double* __restrict radiusDraw,
-                  double* __restrict heightDraw, double* __restrict azimuthDraw) {
+GALAXY_INLINE_LOOP_BODY void drawsToRealsBody(const std::uint64_t* __restrict raws, int count,
+                                              double* __restrict radiusDraw, double* __restrict heightDraw,
+                                              double* __restrict azimuthDraw) {
     for (int i = 0; i < count; ++i) {
         radiusDraw[i] = double(Random::realNumerator(raws[3 * i])) * 0x1p-53;
         heightDraw[i] = double(Random::realNumerator(raws[3 * i + 1])) * 0x1p-53;
         azimuthDraw[i] = double(Random::realNumerator(raws[3 * i + 2])) * 0x1p-53;
     }
+}
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 void drawsToRealsAvx512(const std::uint64_t* __restrict raws, int count,
+                                             double* __restrict radiusDraw, double* __restrict heightDraw,
+                                             double* __restrict azimuthDraw) {
+    drawsToRealsBody(raws, count, radiusDraw, heightDraw, azimuthDraw);
+}
+GALAXY_TARGET_AVX2 void drawsToRealsAvx2(const std::uint64_t* __restrict raws, int count,
+                                         double* __restrict radiusDraw, double* __restrict heightDraw,
+                                         double* __restrict azimuthDraw) {
+    drawsToRealsBody(raws, count, radiusDraw, heightDraw, azimuthDraw);
+}
+#endif
+void drawsToReals(const std::uint64_t* __restrict raws, int count, double* __restrict radiusDraw,
+                  double* __restrict heightDraw, double* __restrict azimuthDraw) {
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        return drawsToRealsAvx512(raws, count, radiusDraw, heightDraw, azimuthDraw);
+    case VectorUnit::Avx2:
+        return drawsToRealsAvx2(raws, count, radiusDraw, heightDraw, azimuthDraw);
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
+    drawsToRealsBody(raws, count, radiusDraw, heightDraw, azimuthDraw);
 }
 
 void drawParticles(HaloParticles& particles, const HaloParameters& halo, Random& random) {

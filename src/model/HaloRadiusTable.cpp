@@ -2,6 +2,8 @@
 
 #include "model/PseudoIsothermalHalo.h"
 
+#include "platform/VectorUnit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -68,11 +70,8 @@ double HaloRadiusTable::solveExactly(double u) const {
 namespace {
 // The Hermite cubic through the two nodes around each u; entries below firstInterpolated get the left
 // node and are solved exactly afterwards. Written without branches so that it vectorises.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-void interpolateBlock(const double* __restrict nodes, const double* __restrict u, int count,
-                      double* __restrict x) {
+GALAXY_INLINE_LOOP_BODY void interpolateBlockBody(const double* __restrict nodes, const double* __restrict u,
+                                                  int count, double* __restrict x) {
     for (int i = 0; i < count; ++i) {
         const double t = u[i] * HaloRadiusTable::Intervals;
         const int k = std::min(static_cast<int>(t), HaloRadiusTable::Intervals - 1);
@@ -84,6 +83,30 @@ void interpolateBlock(const double* __restrict nodes, const double* __restrict u
         const double h01 = 3.0 * f2 - 2.0 * f3, h11 = f3 - f2;
         x[i] = h00 * x0 + h10 * m0 + h01 * x1 + h11 * m1;
     }
+}
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 void interpolateBlockAvx512(const double* __restrict nodes, const double* __restrict u,
+                                                 int count, double* __restrict x) {
+    interpolateBlockBody(nodes, u, count, x);
+}
+GALAXY_TARGET_AVX2 void interpolateBlockAvx2(const double* __restrict nodes, const double* __restrict u,
+                                             int count, double* __restrict x) {
+    interpolateBlockBody(nodes, u, count, x);
+}
+#endif
+void interpolateBlock(const double* __restrict nodes, const double* __restrict u, int count,
+                      double* __restrict x) {
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        return interpolateBlockAvx512(nodes, u, count, x);
+    case VectorUnit::Avx2:
+        return interpolateBlockAvx2(nodes, u, count, x);
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
+    interpolateBlockBody(nodes, u, count, x);
 }
 } // namespace
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 
 namespace {
 // Particles per block: the terms of the next block are computed while the in-order sum of this one
@@ -24,13 +23,20 @@ __attribute__((noinline)) void addInParticleOrder(const double* terms, int count
 }
 } // namespace
 
-void addHaloForcesWith(VectorUnit unit, const HaloParticles& halo, double probeX, double probeY,
-                       PlaneForce& sum) {
-    if (!vectorUnitAvailable(unit))
-        throw std::invalid_argument("this processor lacks the requested vector unit");
-    const auto computeTerms = unit == VectorUnit::Avx512 ? computeHaloTermsAvx512
-                              : unit == VectorUnit::Avx2 ? computeHaloTermsAvx2
-                                                         : computeHaloTermsScalar;
+void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
+    auto computeTerms = computeHaloTermsScalar;
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        computeTerms = computeHaloTermsAvx512;
+        break;
+    case VectorUnit::Avx2:
+        computeTerms = computeHaloTermsAvx2;
+        break;
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
     const HaloTermSetup setup = haloTermSetup(probeX, probeY);
     const auto count = static_cast<std::ptrdiff_t>(halo.usableCount());
     double terms[2 * TermBlockSize];
@@ -40,10 +46,6 @@ void addHaloForcesWith(VectorUnit unit, const HaloParticles& halo, double probeX
                      terms);
         addInParticleOrder(terms, blockSize, sum);
     }
-}
-
-void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
-    addHaloForcesWith(widestVectorUnit(), halo, probeX, probeY, sum);
 }
 
 void addHaloForcesInOrder(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {

@@ -6,13 +6,8 @@
 
 // Adds the pull of the halo's particles on the probe at (probeX, 0, probeY) in metres to sum, particle
 // after particle in index order, every partial sum a double: the halo continues the stars' running sum.
-// Uses the widest vector unit of the machine for the terms; the result is bit for bit that of
-// addHaloForcesInOrder.
+// Computes the terms with the active vector unit; the result is bit for bit that of addHaloForcesInOrder.
 void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum);
-
-// The same with a chosen vector unit, which must be available on this machine.
-void addHaloForcesWith(VectorUnit unit, const HaloParticles& halo, double probeX, double probeY,
-                       PlaneForce& sum);
 
 // The straightforward loop, one particle after the other: the reference the fast sum must match.
 void addHaloForcesInOrder(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum);

@@ -26,7 +26,9 @@ HaloTermSetup haloTermSetup(double probeX, double probeY);
 // [0, count); the pointers point at particle first.
 void computeHaloTermsScalar(const float* x, const float* y, const float* z, int count,
                             const HaloTermSetup& setup, double* terms);
+#ifdef GALAXY_X86_VECTOR_UNITS
 void computeHaloTermsAvx2(const float* x, const float* y, const float* z, int count,
                           const HaloTermSetup& setup, double* terms);
 void computeHaloTermsAvx512(const float* x, const float* y, const float* z, int count,
                             const HaloTermSetup& setup, double* terms);
+#endif

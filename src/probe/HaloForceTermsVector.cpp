@@ -4,11 +4,12 @@
 // the terms are bit for bit the scalar ones.
 #include "probe/HaloForceTerms.h"
 
+#ifdef GALAXY_X86_VECTOR_UNITS
+
 #include <immintrin.h>
 
-__attribute__((target("avx2"))) void computeHaloTermsAvx2(const float* x, const float* y, const float* z,
-                                                          int count, const HaloTermSetup& setup,
-                                                          double* terms) {
+GALAXY_TARGET_AVX2 void computeHaloTermsAvx2(const float* x, const float* y, const float* z, int count,
+                                             const HaloTermSetup& setup, double* terms) {
     const __m256 px = _mm256_set1_ps(setup.probeX);
     const __m256 pz = _mm256_set1_ps(setup.probeZ);
     const __m256 minDistance = _mm256_set1_ps(HaloTermSetup::MinDistance);
@@ -42,15 +43,14 @@ __attribute__((target("avx2"))) void computeHaloTermsAvx2(const float* x, const 
 namespace {
 // The eight floats of one half of a register, widened to doubles. The zero-masking forms with every lane
 // set are the plain operations, without the undefined source register that makes this compiler warn.
-template <int Half> __attribute__((target("avx512f"))) inline __m512d widenHalf(__m512 v) {
+template <int Half> GALAXY_TARGET_AVX512 inline __m512d widenHalf(__m512 v) {
     const __m256 half = _mm256_castpd_ps(_mm512_maskz_extractf64x4_pd(0xF, _mm512_castps_pd(v), Half));
     return _mm512_maskz_cvtps_pd(0xFF, half);
 }
 } // namespace
 
-__attribute__((target("avx512f"))) void computeHaloTermsAvx512(const float* x, const float* y, const float* z,
-                                                               int count, const HaloTermSetup& setup,
-                                                               double* terms) {
+GALAXY_TARGET_AVX512 void computeHaloTermsAvx512(const float* x, const float* y, const float* z, int count,
+                                                 const HaloTermSetup& setup, double* terms) {
     // The zero-masking forms with every lane set are the plain operations, without the undefined
     // source register that makes this compiler warn.
     const __mmask16 allLanes = 0xFFFF;
@@ -85,3 +85,5 @@ __attribute__((target("avx512f"))) void computeHaloTermsAvx512(const float* x, c
     }
     computeHaloTermsScalar(x + j, y + j, z + j, count - j, setup, terms + 2 * j);
 }
+
+#endif

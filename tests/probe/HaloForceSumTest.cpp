@@ -77,7 +77,10 @@ TEST_P(HaloForceSumByVectorUnit, MatchesTheInOrderLoopBitForBitAfterTheStars) {
             PlaneForce expected = sumStarForcesInOrder(stars, probeX, probeY);
             addHaloForcesInOrder(halo, probeX, probeY, expected);
             PlaneForce actual = sumStarForces(stars, probeX, probeY);
-            addHaloForcesWith(GetParam(), halo, probeX, probeY, actual);
+            {
+                const ForcedVectorUnit unit(GetParam());
+                addHaloForces(halo, probeX, probeY, actual);
+            }
             ASSERT_EQ(BitsOf(actual.Fx), BitsOf(expected.Fx)) << "press at " << X << ", " << Y;
             ASSERT_EQ(BitsOf(actual.Fz), BitsOf(expected.Fz)) << "press at " << X << ", " << Y;
         }
@@ -103,8 +106,11 @@ TEST_P(HaloForceSumByVectorUnit, LeavesOutParticlesWithin444Parsecs) {
             std::vector<std::array<float, 3>> points(40, {probe[0], 0.0f, probe[1]});
             points[lane] = {probe[0] + c.offset[0], c.offset[1], probe[1] + c.offset[2]};
             PlaneForce f;
-            addHaloForcesWith(GetParam(), fixtureHalo(points), probe[0] * units::GridUnitMeters,
+            {
+                const ForcedVectorUnit unit(GetParam());
+                addHaloForces(fixtureHalo(points), probe[0] * units::GridUnitMeters,
                               probe[1] * units::GridUnitMeters, f);
+            }
             const std::string where = "offset " + std::to_string(c.offset[0]) + ", " +
                                       std::to_string(c.offset[1]) + ", " + std::to_string(c.offset[2]) +
                                       " in lane " + std::to_string(lane);

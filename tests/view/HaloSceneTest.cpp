@@ -2,11 +2,11 @@
 
 #include "model/GenerateDarkHalo.h"
 #include "platform/Random.h"
+#include "platform/VectorUnit.h"
+#include "reference/SceneReference.h"
 #include "view/FaceOnMap.h"
 #include "view/HaloScene.h"
 #include "view/RenderScene.h"
-#include "view/SceneReference.h"
-#include "view/VectorTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,8 @@ TEST_F(HaloScene, DrawsEveryParticleAsThePointByPointRenderDoesInEveryVectorVari
     ModelState& state = sharedModelState();
     ASSERT_GT(state.Halo.Particles.Count, 100000);
     const std::pair<int, int> views[] = {{20, 18}, {0, 0}, {90, 0}, {45, -30}, {-60, 120}, {180, -180}};
-    for (const VectorTarget target : {VectorTarget::Avx512, VectorTarget::Avx2, VectorTarget::Baseline}) {
-        if (target < widestVectorTarget())
-            continue;
-        narrowVectorTarget(target);
+    for (const VectorUnit unit : availableVectorUnits()) {
+        const ForcedVectorUnit forced(unit);
         for (const auto& [tilt, turn] : views) {
             Canvas fast(600, 601, Colors::Black), plain(600, 601, Colors::Black);
             composeScene(state, fast, tilt, turn);
@@ -67,7 +65,6 @@ TEST_F(HaloScene, DrawsEveryParticleAsThePointByPointRenderDoesInEveryVectorVari
             EXPECT_GT(pixelsOf(fast, HaloViolet), 20000) << "view " << tilt << ", " << turn;
         }
     }
-    narrowVectorTarget(VectorTarget::Avx512);
 }
 
 TEST_F(HaloScene, LiesUnderTheStarsAndVanishesWhenHidden) {
