@@ -59,13 +59,14 @@ void TForm1::wireComparison() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The column lives and dies with the fit panel; on a window narrower than the column needs (a
-    // window that is not maximized), the window grows so the column is not cut off.
+    // The column lives and dies with the fit panel; on a window narrower than the column needs, the window
+    // grows as far as the screen allows, so the column is not cut off. (A window that should be maximized
+    // may still have its designed width where no window manager maximizes it.)
     if (watched == Panel4 && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         const bool shown = event->type() == QEvent::Show;
         Comparison->setVisible(shown);
         const int needed = ComparisonColumn::Left + ComparisonColumn::Width + 8;
-        if (shown && width() < needed && !isMaximized() && !isFullScreen()) {
+        if (shown && width() < needed && !isFullScreen()) {
             const QScreen* where = screen();
             const int room = where ? where->availableGeometry().width() : needed;
             resize(std::min(needed, std::max(room, width())), height());
@@ -114,6 +115,12 @@ void TForm1::GalaxyChoiceChange() {
         const bool disk = !usesObservedVisibleMatter(fitCurveSettings());
         for (QWidget* control : std::initializer_list<QWidget*>{ScrollBar5, ScrollBar6, Label10, Label11})
             control->setEnabled(disk);
+        // The labels' palette sets one colour for every state: grey them by hand.
+        for (QLabel* label : {Label10, Label11}) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, disk ? QColor(255, 255, 255) : QColor(150, 150, 150));
+            label->setPalette(palette);
+        }
         Comparison->FitQuality->clear();
         showGalaxyInfo();
         drawFitPanelCurve();
