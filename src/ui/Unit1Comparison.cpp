@@ -62,8 +62,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // The column lives and dies with the fit panel; on a window narrower than the column needs, the window
     // grows as far as the screen allows, so the column is not cut off. (A window that should be maximized
     // may still have its designed width where no window manager maximizes it.)
-    if (watched == Panel4 && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        const bool shown = event->type() == QEvent::Show;
+    // ShowToParent and HideToParent come with every show() and hide(), also while the window itself is
+    // not on screen.
+    if (watched == Panel4 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        const bool shown = event->type() == QEvent::ShowToParent;
         Comparison->setVisible(shown);
         const int needed = ComparisonColumn::Left + ComparisonColumn::Width + 8;
         if (shown && width() < needed && !isFullScreen()) {

@@ -1,0 +1,203 @@
+// The column beside the fit panel, as a user drives it: with nothing chosen the diagram is exactly the
+// designed one; a galaxy, the halo, the automatic fit, own data and the export change what they promise
+// and, when they fail, say so and lose nothing.
+#include "analysis/TheoryCurve.h"
+#include "ui/CanvasView.h"
+#include "ui/ComparisonColumn.h"
+#include "ui/Unit1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Messages {
+    QStringList errors, notices;
+};
+
+// A window in probe mode with the fit panel open over a few measurements along the +x axis.
+std::unique_ptr<TForm1> fitPanelWithMeasurements(Messages& messages, int measurements) {
+    auto form = std::make_unique<TForm1>(std::uint64_t{1234});
+    form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
+        (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
+    });
+    form->Button9->click();
+    form->Button4->click();
+    for (int k = 0; k < measurements; ++k)
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(320 + 20 * k, 300));
+    form->Button8->click();
+    return form;
+}
+
+bool samePixels(const Canvas& a, const Canvas& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.pixel(x, y) == b.pixel(x, y)))
+                return false;
+    return true;
+}
+
+int choiceOf(const TForm1& form, const QString& text) {
+    return form.Comparison->Galaxy->findText(text);
+}
+
+} // namespace
+
+class ComparisonColumnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingChosenKeepsTheDesignedDiagram();
+    void aGalaxyAndTheHaloChangeTheDiagramAndComeBackOff();
+    void automaticFitMovesTheSlidersOrExplainsWhyNot();
+    void ownDataLoadsOrIsRefusedWithoutLoss();
+    void exportWritesTheTableAndTheDiagramOrSaysItCouldNot();
+};
+
+void ComparisonColumnTest::nothingChosenKeepsTheDesignedDiagram() {
+    Messages messages;
+    auto form = fitPanelWithMeasurements(messages, 3);
+    QVERIFY(form->Comparison->isVisibleTo(form.get()));
+    form->Button7->click(); // the fit panel closes, and the column with it
+    QVERIFY(!form->Comparison->isVisibleTo(form.get()));
+    form->Button8->click();
+    QCOMPARE(form->Comparison->Galaxy->currentIndex(), 0);
+    // The diagram on screen is exactly what the designed curve routine draws over the marked picture.
+    Surfaces expected;
+    expected.Image5 = form->surfaces().Image5;
+    DrawTheoryCurve(expected, form->ScrollBar5->value(), form->ScrollBar6->value());
+    QVERIFY(samePixels(form->surfaces().PaintBox5, expected.PaintBox5));
+    QVERIFY(messages.errors.isEmpty());
+}
+
+void ComparisonColumnTest::aGalaxyAndTheHaloChangeTheDiagramAndComeBackOff() {
+    Messages messages;
+    auto form = fitPanelWithMeasurements(messages, 3);
+    const Canvas designed = form->surfaces().PaintBox5;
+    form->Comparison->Galaxy->setCurrentIndex(choiceOf(*form, "NGC 3198"));
+    QVERIFY(!samePixels(form->surfaces().PaintBox5, designed));
+    // The galaxy's own visible matter replaces the model disk: its sliders are out of play.
+    QVERIFY(!form->ScrollBar5->isEnabled() && !form->ScrollBar6->isEnabled());
+    QVERIFY(form->Comparison->GalaxyInfo->text().contains("NGC 3198"));
+    QVERIFY(form->Comparison->GalaxyInfo->text().contains("SPARC"));
+    form->Comparison->Halo->setChecked(true);
+    const Canvas withHalo = form->surfaces().PaintBox5;
+    form->Comparison->HaloDensity->setValue(form->Comparison->HaloDensity->value() + 10);
+    QVERIFY(!samePixels(form->surfaces().PaintBox5, withHalo)); // every slider change redraws at once
+    form->Comparison->Halo->setChecked(false);
+    form->Comparison->Galaxy->setCurrentIndex(0);
+    QVERIFY(form->ScrollBar5->isEnabled() && form->ScrollBar6->isEnabled());
+    QVERIFY(samePixels(form->surfaces().PaintBox5, designed));
+    QVERIFY(messages.errors.isEmpty());
+}
+
+void ComparisonColumnTest::automaticFitMovesTheSlidersOrExplainsWhyNot() {
+    Messages messages;
+    {
+        // One measurement cannot fix two disk sliders and two halo sliders: nothing moves.
+        auto form = fitPanelWithMeasurements(messages, 1);
+        form->Comparison->Halo->setChecked(true);
+        const QList<int> before{form->ScrollBar5->value(), form->ScrollBar6->value(),
+                                form->Comparison->HaloDensity->value(), form->Comparison->HaloCore->value()};
+        form->Comparison->AutoFit->click();
+        QCOMPARE(messages.notices.size(), 1);
+        QVERIFY(messages.notices.first().contains("Zu wenige"));
+        QCOMPARE((QList<int>{form->ScrollBar5->value(), form->ScrollBar6->value(),
+                             form->Comparison->HaloDensity->value(), form->Comparison->HaloCore->value()}),
+                 before);
+    }
+    {
+        // NGC 3198 with the halo: the same press twice gives the same positions and a quality report.
+        auto form = fitPanelWithMeasurements(messages, 0);
+        form->Comparison->Galaxy->setCurrentIndex(choiceOf(*form, "NGC 3198"));
+        form->Comparison->Halo->setChecked(true);
+        form->Comparison->AutoFit->click();
+        const QPair<int, int> first{form->Comparison->HaloDensity->value(),
+                                    form->Comparison->HaloCore->value()};
+        QVERIFY(form->Comparison->FitQuality->text().contains("km/s"));
+        QVERIFY(form->Comparison->FitQuality->text().contains("χ²"));
+        form->Comparison->HaloDensity->setValue(HaloSliders::DensityMax);
+        form->Comparison->AutoFit->click();
+        QCOMPARE(
+            (QPair<int, int>{form->Comparison->HaloDensity->value(), form->Comparison->HaloCore->value()}),
+            first);
+        QCOMPARE(messages.notices.size(), 1);
+    }
+}
+
+void ComparisonColumnTest::ownDataLoadsOrIsRefusedWithoutLoss() {
+    Messages messages;
+    auto form = fitPanelWithMeasurements(messages, 2);
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const QByteArray& text) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return file.fileName();
+    };
+    const QString good = write("meine_kurve.txt", "# r v\n2;80,5;3\n5;120;4\n50;130;5\n");
+    const QString bad = write("kaputt.txt", "2 80\n5 -120\n");
+    QString next;
+    form->setFileChooser([&next](TForm1::FileDialogKind) { return next; });
+
+    next = good;
+    form->Comparison->LoadData->click();
+    QVERIFY(form->Comparison->Galaxy->currentText().contains("meine_kurve"));
+    QCOMPARE(form->Comparison->OutsideNote->text(), QString("1 Punkt liegt außerhalb des Diagramms"));
+    const int choices = form->Comparison->Galaxy->count();
+    const Canvas shown = form->surfaces().PaintBox5;
+
+    next = bad;
+    form->Comparison->LoadData->click();
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY(messages.errors.first().contains("kaputt.txt"));
+    QVERIFY(messages.errors.first().contains("Zeile 2"));
+    QCOMPARE(form->Comparison->Galaxy->count(), choices);
+    QVERIFY(form->Comparison->Galaxy->currentText().contains("meine_kurve"));
+    QVERIFY(samePixels(form->surfaces().PaintBox5, shown));
+
+    next.clear(); // the dialog cancelled: nothing happens
+    form->Comparison->LoadData->click();
+    QCOMPARE(messages.errors.size(), 1);
+    QCOMPARE(form->Comparison->Galaxy->count(), choices);
+}
+
+void ComparisonColumnTest::exportWritesTheTableAndTheDiagramOrSaysItCouldNot() {
+    Messages messages;
+    auto form = fitPanelWithMeasurements(messages, 3);
+    QTemporaryDir dir;
+    QString next;
+    form->setFileChooser([&next](TForm1::FileDialogKind) { return next; });
+
+    next = dir.filePath("tabelle.csv");
+    form->Comparison->Export->click();
+    QFile csv(next);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + 3); // a header and one row per measurement
+    QVERIFY(lines[1].startsWith("1"));
+
+    next = dir.filePath("diagramm.png");
+    form->Comparison->Export->click();
+    QImage picture(next);
+    QCOMPARE(picture.size(), QSize(604, 458)); // the clipboard copy's picture
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+
+    next = dir.filePath("no/such/folder/tabelle.csv");
+    form->Comparison->Export->click();
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY(messages.errors.first().contains("nicht geschrieben"));
+    QCOMPARE(form->state().MeasureCount, 3); // the measurements stay
+}
+
+QTEST_MAIN(ComparisonColumnTest)
+#include "test_comparison_column.moc"
