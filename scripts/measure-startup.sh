@@ -4,6 +4,7 @@
 # resident memory (VmRSS from /proc) once the window has been up for a moment. Five runs of each,
 # alternating, then the medians and the ratios program / bare window.
 #   scripts/measure-startup.sh [BUILD_DIR] [RUNS]      (default build/release, 5)
+#   PROGRAM_ARGS="--lang en" scripts/measure-startup.sh    (options for the program, e.g. its language)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +25,7 @@ child_pid=
 cleanup() {
     [[ -n $child_pid ]] && kill "$child_pid" 2>/dev/null && wait "$child_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    [[ -n ${config_dir:-} ]] && rm -rf "$config_dir"
     true
 }
 trap cleanup EXIT
@@ -50,13 +52,18 @@ for n in $(seq 80 89); do
 done
 [[ -n $xvfb_pid ]] || { echo "could not start Xvfb on any display from :80 to :89"; exit 1; }
 
+# The program remembers a language given on its command line: keep that out of the user's settings.
+config_dir=$(mktemp -d)
+export XDG_CONFIG_HOME=$config_dir
+
 now_ns() { date +%s%N; }
 
 # One start: prints "milliseconds-to-mapped-window kilobytes-resident width x height".
 measure_once() {
     local binary=$1 start window="" elapsed rss geometry
+    shift
     start=$(now_ns)
-    "$binary" >/dev/null 2>&1 &
+    "$binary" "$@" >/dev/null 2>&1 &
     child_pid=$!
     while [[ -z $window ]]; do
         kill -0 "$child_pid" 2>/dev/null || { echo "$binary ended before showing a window" >&2; exit 1; }
@@ -76,7 +83,8 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 program_ms=() program_kb=() bare_ms=() bare_kb=()
 for run in $(seq "$runs"); do
-    read -r ms kb program_size < <(measure_once "$program")
+    # shellcheck disable=SC2086 # the options split at blanks on purpose
+    read -r ms kb program_size < <(measure_once "$program" ${PROGRAM_ARGS:-})
     program_ms+=("$ms") program_kb+=("$kb")
     read -r ms kb bare_size < <(measure_once "$bare")
     bare_ms+=("$ms") bare_kb+=("$kb")
