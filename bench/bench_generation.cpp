@@ -3,12 +3,12 @@
 #include "model/ModelState.h"
 #include "model/ParameterRules.h"
 #include "platform/Random.h"
+#include "reference/GenerateGalaxyCellByCell.h"
 
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <random>
 
@@ -18,47 +18,19 @@
 
 namespace {
 
-// The generation as its rules read: a square root, the occupation rule and a Mersenne Twister draw per
-// cell, then a second scan of the grid to list the stars.
-void generateStraightforward(ModelState& state, std::mt19937& engine) {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::uniform_int_distribution<int> jitter(0, 2);
-    for (int i = 1; i <= GridCellsI; ++i)
-        for (int j = 1; j <= GridCellsJ; ++j)
-            for (int k = 1; k <= GridCellsK; ++k) {
-                const int dx = i - CentreI, dy = j - CentreJ, dz = k - CentreK;
-                const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz));
-                const double p = occupationProbability(r, state.DensityFactor, state.ScaleLength);
-                StarCell cell = unit(engine) <= p ? 1 : 0;
-                if (j < FirstStarLayer || j > LastStarLayer || r > DiskRadius)
-                    cell = 0;
-                state.StarGrid[gridIndex(i, j, k)] = cell;
-            }
-    setCubeCorners(state);
-    int n = 0;
-    for (int i = 1; i <= GridCellsI; ++i)
-        for (int j = 1; j <= GridCellsJ; ++j)
-            for (int k = 1; k <= GridCellsK; ++k) {
-                StarCell& cell = state.StarGrid[gridIndex(i, j, k)];
-                if (cell != 1)
-                    continue;
-                if (n == StarCapacity) {
-                    cell = 0;
-                    continue;
-                }
-                GridPoint& star = state.Stars[n];
-                GridPoint& view = state.ViewStars[n];
-                star.x = i - CentreI;
-                view.x = static_cast<int>(std::lrint(jitter(engine) + ViewScale * star.x - 1));
-                star.y = j - CentreJ;
-                view.y = jitter(engine) + star.y - 1;
-                star.z = k - CentreK;
-                view.z = static_cast<int>(std::lrint(jitter(engine) + ViewScale * star.z - 1));
-                ++n;
-            }
-    state.StarCount = n;
-    showGalaxyTotals(state);
-}
+// The straightforward generation is the cell-by-cell one the fast path is held to, fed from a Mersenne
+// Twister through std::uniform_*_distribution: a square root, the occupation rule and a draw per cell,
+// then a second scan of the grid to list the stars.
+class MersenneTwisterDraws : public GalaxyDrawSource {
+public:
+    explicit MersenneTwisterDraws(std::uint32_t seed) : engine_(seed) {}
+    double real() override { return unit_(engine_); }
+    int integer(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+private:
+    std::mt19937 engine_;
+    std::uniform_real_distribution<double> unit_{0.0, 1.0};
+};
 
 std::unique_ptr<ModelState> stateFor(int scrollBar3Position, int scrollBar4Position) {
     auto state = std::make_unique<ModelState>();
@@ -80,10 +52,10 @@ void BM_GenerateGalaxy(benchmark::State& bench, int scrollBar3Position, int scro
 
 void BM_StraightforwardGeneration(benchmark::State& bench, int scrollBar3Position, int scrollBar4Position) {
     auto state = stateFor(scrollBar3Position, scrollBar4Position);
-    std::mt19937 engine(20240601);
-    generateStraightforward(*state, engine);
+    MersenneTwisterDraws draws(20240601);
+    generateGalaxyCellByCell(*state, draws);
     for (auto _ : bench) {
-        generateStraightforward(*state, engine);
+        generateGalaxyCellByCell(*state, draws);
         benchmark::DoNotOptimize(state->StarCount);
     }
     bench.counters["stars"] = state->StarCount;

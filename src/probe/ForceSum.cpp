@@ -10,11 +10,12 @@ namespace {
 // adds up this one, which measured fastest.
 constexpr int TermBlockSize = 64;
 
-// The partial sums run in star order, one term after the other, exactly as in the plain loop; the x
-// and z terms of a star lie side by side, so both sums advance with one packed add. In a function of their
-// own the running sums stay in registers: inlined beside the call that computes the terms, they were kept in
-// memory, which doubled the time of the whole sum.
-__attribute__((noinline)) void addInStarOrder(const double* terms, int count, PlaneForce& sum) {
+} // namespace
+
+// The x and z terms of a star lie side by side, so both sums advance with one packed add. In a function of
+// their own the running sums stay in registers: inlined beside the call that computes the terms, they were
+// kept in memory, which doubled the time of the whole sum.
+__attribute__((noinline)) void addTermsInOrder(const double* terms, int count, PlaneForce& sum) {
     double fx = sum.Fx;
     double fz = sum.Fz;
     for (int j = 0; j < count; ++j) {
@@ -23,7 +24,6 @@ __attribute__((noinline)) void addInStarOrder(const double* terms, int count, Pl
     }
     sum = {fx, fz};
 }
-} // namespace
 
 PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double probeY) {
     auto computeTerms = computeForceTermsScalar;
@@ -45,7 +45,7 @@ PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double
     for (std::ptrdiff_t first = 0; first < count; first += TermBlockSize) {
         const int blockSize = int(std::min<std::ptrdiff_t>(TermBlockSize, count - first));
         computeTerms(stars.data() + first, blockSize, probeX, probeY, terms);
-        addInStarOrder(terms, blockSize, sum);
+        addTermsInOrder(terms, blockSize, sum);
     }
     return sum;
 }

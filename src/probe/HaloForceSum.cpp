@@ -10,17 +10,6 @@ namespace {
 // Particles per block: the terms of the next block are computed while the in-order sum of this one
 // still runs, and a block's terms stay in the first-level cache.
 constexpr int TermBlockSize = 128;
-
-// In a function of its own the running sums stay in registers (see the stars' sum).
-__attribute__((noinline)) void addInParticleOrder(const double* terms, int count, PlaneForce& sum) {
-    double fx = sum.Fx;
-    double fz = sum.Fz;
-    for (int j = 0; j < count; ++j) {
-        fx += terms[2 * j];
-        fz += terms[2 * j + 1];
-    }
-    sum = {fx, fz};
-}
 } // namespace
 
 void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
@@ -44,7 +33,7 @@ void addHaloForces(const HaloParticles& halo, double probeX, double probeY, Plan
         const int blockSize = int(std::min<std::ptrdiff_t>(TermBlockSize, count - first));
         computeTerms(halo.X.data() + first, halo.Y.data() + first, halo.Z.data() + first, blockSize, setup,
                      terms);
-        addInParticleOrder(terms, blockSize, sum);
+        addTermsInOrder(terms, blockSize, sum);
     }
 }
 
