@@ -60,10 +60,11 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     buildControls();
     seedText = showStartSeed(Panel2, Button1, startSeed_);
     buildComparisonColumn();
-    nameControlsForScreenReaders(*this);
-    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6});
-    keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     buildHaloControls();
+    nameControlsForScreenReaders(*this);
+    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBarHaloDensity,
+                 ScrollBarHaloCore});
+    keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     drawPictures();
     retranslate();
     wireEvents();
