@@ -59,6 +59,10 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     state_.DecimalSeparator = localeSeparator_;
     buildControls();
     seedText = showStartSeed(Panel2, Button1, startSeed_);
+    // The seed line's box reaches under the language switch (room for the longest seed); the switch
+    // must stay on top, or the line would take its clicks.
+    LanguageGerman->raise();
+    LanguageEnglish->raise();
     buildComparisonColumn();
     buildHaloControls();
     nameControlsForScreenReaders(*this);

@@ -353,6 +353,8 @@ void LanguageTest::switchSitsInTheFreeStrip() {
         QVERIFY(!choice->geometry().intersects(form->Image1->geometry()));
         QVERIFY(!choice->geometry().intersects(form->Button9->geometry()));
         QVERIFY(form->Panel2->rect().adjusted(2, 2, -2, -2).contains(choice->geometry()));
+        // Nothing lies over it to take its clicks (the seed line beside it reaches under it).
+        QCOMPARE(form->Panel2->childAt(choice->geometry().center()), choice);
     }
     QVERIFY(!form->LanguageGerman->geometry().intersects(form->LanguageEnglish->geometry()));
     QVERIFY(form->LanguageGerman->isChecked() && !form->LanguageEnglish->isChecked());
