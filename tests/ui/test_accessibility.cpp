@@ -144,7 +144,8 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
 void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("stops");
-    QTest::newRow("info panel in front") << "start" << QStringList{"Button9"};
+    QTest::newRow("info panel in front")
+        << "start" << QStringList{"LanguageGerman", "LanguageEnglish", "Button9"};
     QTest::newRow("3D mode") << "3D"
                              << QStringList{"ScrollBar1", "ScrollBar2", "Button3", "Button5", "Button4",
                                             "Button2", "Button6", "CheckBox2",
