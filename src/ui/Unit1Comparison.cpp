@@ -88,7 +88,7 @@ void TForm1::drawFitPanelCurve() {
     const bool halo = Comparison->Halo->isChecked();
     if (!curve && !halo) {
         DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
-        outsidePoints_ = 0;
+        outsidePoints_ = 0; // the designed curve and the model's own points: nothing lies outside
         showOutsideNote();
         return;
     }
@@ -97,9 +97,6 @@ void TForm1::drawFitPanelCurve() {
 }
 
 void TForm1::showOutsideNote() {
-    // Without a galaxy and without the halo the designed curve is drawn, and nothing lies outside.
-    if (!shownCurve() && !Comparison->Halo->isChecked())
-        outsidePoints_ = 0;
     Comparison->OutsideNote->setText(
         outsidePoints_ == 0   ? QString()
         : outsidePoints_ == 1 ? tr("1 Punkt liegt außerhalb des Diagramms")
