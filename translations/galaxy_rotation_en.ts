@@ -2,10 +2,251 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Option %1 braucht einen Wert.</source>
+        <translation>Option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Startwert für --seed: „%1“ (erwartet: ganze Zahl von 0 bis 18446744073709551615).</source>
+        <translation>Invalid seed for --seed: “%1” (expected: a whole number from 0 to 18446744073709551615).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache für --lang: „%1“ (erwartet: de oder en).</source>
+        <translation>Unknown language for --lang: “%1” (expected: de or en).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: „%1“ (--help zeigt die möglichen).</source>
+        <translation>Unknown option: “%1” (--help lists the options).</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [--seed N] [--lang de|en]
+Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer Galaxienscheibe.
+
+  --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis 18446744073709551615);
+               derselbe Startwert baut auf jedem Rechner dieselben Galaxien.
+               Ohne ihn kommt der Startwert von der Uhr.
+  --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.
+  --help       Diese Hilfe zeigen.
+  --version    Programmname und Version zeigen.
+</source>
+        <translation>Usage: %1 [--seed N] [--lang de|en]
+Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a galaxy disk.
+
+  --seed N     Seed of the random generator (a whole number from 0 to 18446744073709551615);
+               the same seed builds the same galaxies on every computer.
+               Without it the seed comes from the clock.
+  --lang de|en Language of the interface; the choice also holds for later starts.
+  --help       Show this help.
+  --version    Show the program name and version.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonColumn</name>
+    <message>
+        <source>Vergleich mit echten Galaxien</source>
+        <translation>Comparison with real galaxies</translation>
+    </message>
+    <message>
+        <source>Beobachtete Galaxie:</source>
+        <translation>Observed galaxy:</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie</source>
+        <translation>Dark matter</translation>
+    </message>
+    <message>
+        <source>Halo aus Dunkler Materie</source>
+        <translation>Dark-matter halo</translation>
+    </message>
+    <message>
+        <source>Zentraldichte ρ&lt;sub&gt;h&lt;/sub&gt;</source>
+        <translation>Central density ρ&lt;sub&gt;h&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Kernradius r&lt;sub&gt;c&lt;/sub&gt;</source>
+        <translation>Core radius r&lt;sub&gt;c&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Anpassung</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Automatisch anpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Daten laden …</source>
+        <translation>Load data …</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Modell (gesamt)</source>
+        <translation>Model (total)</translation>
+    </message>
+    <message>
+        <source>sichtbare Materie</source>
+        <translation>Visible matter</translation>
+    </message>
+    <message>
+        <source>Messpunkte des Modells</source>
+        <translation>Model measurements</translation>
+    </message>
+    <message>
+        <source>beobachtete Galaxie</source>
+        <translation>Observed galaxy</translation>
+    </message>
+    <message>
+        <source>Beobachtete Galaxie</source>
+        <translation>Observed galaxy</translation>
+    </message>
+    <message>
+        <source>Angaben zur gezeigten Galaxie</source>
+        <translation>About the galaxy shown</translation>
+    </message>
+    <message>
+        <source>Punkte außerhalb des Diagramms</source>
+        <translation>Points outside the diagram</translation>
+    </message>
+    <message>
+        <source>Zentraldichte des Halos</source>
+        <translation>Central density of the halo</translation>
+    </message>
+    <message>
+        <source>Zentraldichte des Halos, Wert</source>
+        <translation>Central density of the halo, value</translation>
+    </message>
+    <message>
+        <source>Kernradius des Halos</source>
+        <translation>Core radius of the halo</translation>
+    </message>
+    <message>
+        <source>Kernradius des Halos, Wert</source>
+        <translation>Core radius of the halo, value</translation>
+    </message>
+    <message>
+        <source>Güte der Anpassung</source>
+        <translation>Quality of the fit</translation>
+    </message>
+    <message>
+        <source>Daten laden</source>
+        <translation>Load data</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFileError</name>
+    <message>
+        <source>Zeile %1: Unlesbare Zeichen (keine Textdatei?).</source>
+        <translation>Line %1: Unreadable characters (not a text file?).</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Ein Feld ist leer.</source>
+        <translation>Line %1: A field is empty.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine Zahl.</source>
+        <translation>Line %1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Nur eine Zahl; erwartet werden Radius (kpc) und Geschwindigkeit (km/s), wahlweise mit Fehler (km/s), oder die acht Spalten einer SPARC-Datei.</source>
+        <translation>Line %1: Only one number; expected are radius (kpc) and speed (km/s), optionally with an error (km/s), or the eight columns of a SPARC file.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 Spalten; erwartet werden Radius (kpc) und Geschwindigkeit (km/s), wahlweise mit Fehler (km/s), oder die acht Spalten einer SPARC-Datei.</source>
+        <translation>Line %1: %2 columns; expected are radius (kpc) and speed (km/s), optionally with an error (km/s), or the eight columns of a SPARC file.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: 1 Spalte, die Zeilen davor haben %2.</source>
+        <translation>Line %1: 1 column, but the lines before have %2.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 Spalten, die Zeilen davor haben %3.</source>
+        <translation>Line %1: %2 columns, but the lines before have %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Radius darf nicht negativ sein.</source>
+        <translation>Line %1: The radius must not be negative.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Die Geschwindigkeit darf nicht negativ sein.</source>
+        <translation>Line %1: The speed must not be negative.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Fehler darf nicht negativ sein.</source>
+        <translation>Line %1: The error must not be negative.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Messpunkte.</source>
+        <translation>The file contains no data points.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur einen Messpunkt; es werden mindestens zwei gebraucht.</source>
+        <translation>The file contains only one data point; at least two are needed.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 MB und wird nicht gelesen.</source>
+        <translation>The file is larger than 1 MB and is not read.</translation>
+    </message>
+</context>
+<context>
     <name>FaceOnMap</name>
     <message>
         <source>Kiloparsec</source>
         <translation>kiloparsec</translation>
+    </message>
+</context>
+<context>
+    <name>FitError</name>
+    <message>
+        <source>Die Messdaten sind unvollständig oder ungültig; es wurde nichts angepasst.</source>
+        <translation>The data are incomplete or invalid; nothing was fitted.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung ist fehlgeschlagen; die Schieber bleiben, wo sie sind.</source>
+        <translation>The fit failed; the sliders stay where they are.</translation>
+    </message>
+    <message>
+        <source>Es gibt nichts anzupassen: Die sichtbare Materie ist durch die Messdaten festgelegt, und der Halo ist ausgeschaltet.</source>
+        <translation>There is nothing to fit: the visible matter is given by the data, and the halo is switched off.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Messpunkte für die Anpassung: %1 Punkt, aber %2 freie Parameter.</source>
+        <translation>Too few data points for the fit: %1 point, but %2 free parameters.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Messpunkte für die Anpassung: %1 Punkte, aber %2 freie Parameter.</source>
+        <translation>Too few data points for the fit: %1 points, but %2 free parameters.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung ist fehlgeschlagen (%1); die Schieber bleiben, wo sie sind.</source>
+        <translation>The fit failed (%1); the sliders stay where they are.</translation>
+    </message>
+</context>
+<context>
+    <name>HaloSettingError</name>
+    <message>
+        <source>Die Einstellung des Halos liegt außerhalb der Schieberbereiche; der Halo bleibt, wie er war.</source>
+        <translation>The halo setting lies outside the slider ranges; the halo stays as it was.</translation>
+    </message>
+    <message>
+        <source>Der Halo hätte zu viele Teilchen; er bleibt, wie er war.</source>
+        <translation>The halo would have too many particles; it stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -91,6 +332,25 @@
         <source>%1Zu beobachten:%2 Ohne Dunkle Materie fällt die Rotationsgeschwindigkeit außen wieder ab; beobachtete Spiralgalaxien zeigen dagegen flache Rotationskurven.</source>
         <translation>%1What to notice:%2 Without dark matter the rotation speed falls off again outside; observed spiral galaxies, in contrast, show flat rotation curves.</translation>
     </message>
+    <message>
+        <source>Dunkle Materie zuschalten</source>
+        <translation>Adding dark matter</translation>
+    </message>
+    <message>
+        <source>„Halo aus Dunkler Materie“ (3D-Darstellung) fügt unsichtbare Teilchen hinzu; die Kurve bleibt dann außen flach.</source>
+        <translation>“Dark-matter halo” (3D view) adds invisible particles; the curve then stays flat far out.</translation>
+    </message>
+</context>
+<context>
+    <name>InternalError</name>
+    <message>
+        <source>unbekannte Ausnahme</source>
+        <translation>unknown exception</translation>
+    </message>
+    <message>
+        <source>Interner Fehler: %1</source>
+        <translation>Internal error: %1</translation>
+    </message>
 </context>
 <context>
     <name>InvalidFloatOperation</name>
@@ -154,6 +414,17 @@
     <message>
         <source>Abstand (kpc)</source>
         <translation>Distance (kpc)</translation>
+    </message>
+</context>
+<context>
+    <name>SeedDisplay</name>
+    <message>
+        <source>Startwert des Zufallsgenerators: %1</source>
+        <translation>Seed of the random generator: %1</translation>
+    </message>
+    <message>
+        <source>Mit --seed %1 gestartet, baut das Programm dieselben Galaxien.</source>
+        <translation>Started with --seed %1, the program builds the same galaxies.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +550,118 @@
     <message>
         <source>Infobox schließen</source>
         <translation>Close info box</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>1 Punkt liegt außerhalb des Diagramms</source>
+        <translation>1 point lies outside the diagram</translation>
+    </message>
+    <message>
+        <source>%1 Punkte liegen außerhalb des Diagramms</source>
+        <translation>%1 points lie outside the diagram</translation>
+    </message>
+    <message>
+        <source>Eigene Daten: %1</source>
+        <translation>Your data: %1</translation>
+    </message>
+    <message>
+        <source>%1 M&lt;sub&gt;☉&lt;/sub&gt;/pc³ = %2 kg/m³</source>
+        <translation>%1 M&lt;sub&gt;☉&lt;/sub&gt;/pc³ = %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>%1 kpc</source>
+        <translation>%1 kpc</translation>
+    </message>
+    <message>
+        <source>Gezeigt werden die Messpunkte des Modells.</source>
+        <translation>Showing the model measurements.</translation>
+    </message>
+    <message>
+        <source>, Entfernung %1 Mpc</source>
+        <translation>, distance %1 Mpc</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie: aus den Daten der Galaxie</source>
+        <translation>Visible matter: from the galaxy’s data</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie: Modellscheibe der Schieber</source>
+        <translation>Visible matter: the model disk of the sliders</translation>
+    </message>
+    <message>
+        <source>Mittlere Abweichung (RMS): %1 km/s</source>
+        <translation>RMS deviation: %1 km/s</translation>
+    </message>
+    <message>
+        <source>χ² pro Freiheitsgrad: %1</source>
+        <translation>χ² per degree of freedom: %1</translation>
+    </message>
+    <message>
+        <source>%1 Punkte, %2 freie Parameter</source>
+        <translation>%1 points, %2 free parameters</translation>
+    </message>
+    <message>
+        <source>Daten laden</source>
+        <translation>Load data</translation>
+    </message>
+    <message>
+        <source>Rotationskurven (*.txt *.dat *.csv);;Alle Dateien (*)</source>
+        <translation>Rotation curves (*.txt *.dat *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>messpunkte.csv</source>
+        <comment>file name</comment>
+        <translation>measurements.csv</translation>
+    </message>
+    <message>
+        <source>Messtabelle als CSV (*.csv);;Diagramm als PNG-Bild (*.png)</source>
+        <translation>Measurement table as CSV (*.csv);;Diagram as PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht geladen.
+%2</source>
+        <translation>The file “%1” was not loaded.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das Diagramm bleiben im Programm erhalten.</source>
+        <translation>The file “%1” could not be written (%2). The measurements and the diagram stay in the program.</translation>
+    </message>
+    <message>
+        <source>Halo zeigen</source>
+        <translation>Show halo</translation>
+    </message>
+    <message>
+        <source>Halo aus Dunkler Materie</source>
+        <translation>Dark-matter halo</translation>
+    </message>
+    <message>
+        <source>ρ&lt;sub&gt;h&lt;/sub&gt; in M☉/pc³</source>
+        <translation>ρ&lt;sub&gt;h&lt;/sub&gt; in M☉/pc³</translation>
+    </message>
+    <message>
+        <source>r&lt;sub&gt;c&lt;/sub&gt; in kpc</source>
+        <translation>r&lt;sub&gt;c&lt;/sub&gt; in kpc</translation>
+    </message>
+    <message>
+        <source>Halo-Teilchen</source>
+        <translation>Halo particles</translation>
+    </message>
+    <message>
+        <source>Mrd. M☉</source>
+        <comment>billions of solar masses, beside the halo&apos;s mass</comment>
+        <translation>10⁹ M☉</translation>
     </message>
 </context>
 </TS>

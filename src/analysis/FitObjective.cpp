@@ -83,7 +83,8 @@ FitObjective::FitObjective(const FitData& data, bool fitDisk, bool haloOn, const
     if (!consistent || !allFiniteAtLeastZero(radius_) || !allFiniteAtLeastZero(speed_) ||
         !allFiniteAtLeastZero(data.Error) ||
         !std::all_of(visible_.begin(), visible_.end(), [](double v) { return std::isfinite(v); }))
-        throw FitError("Die Messdaten sind unvollständig oder ungültig; es wurde nichts angepasst.");
+        throw FitError({"FitError", QT_TRANSLATE_NOOP("FitError", "Die Messdaten sind unvollständig oder "
+                                                                  "ungültig; es wurde nichts angepasst.")});
     useVisible_ = !visible_.empty();
     diskFree_ = fitDisk && !useVisible_;
     weighted_ = std::any_of(data.Error.begin(), data.Error.end(), [](double e) { return e > 0.0; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/RotationModel.h"
+#include "platform/UserMessage.h"
 
 #include <optional>
 #include <stdexcept>
@@ -23,10 +24,12 @@ struct FitData {
     std::vector<double> VisibleSpeedSquared; // V_bar^2 in (km/s)^2; empty: the model disk is the visible part
 };
 
-// A fit that cannot be made; what() is a German message for the user.
-class FitError : public std::runtime_error {
+// A fit that cannot be made; what() is a German message for the user, userMessage() the same message
+// for translating (context "FitError").
+class FitError : public std::runtime_error, public CarriesUserMessage {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FitError(UserMessage message)
+        : std::runtime_error(message.german()), CarriesUserMessage(std::move(message)) {}
 };
 
 // Errors below this count as this (km/s) in the weights: a zero error would give one point infinite

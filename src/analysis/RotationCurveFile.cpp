@@ -9,15 +9,22 @@
 #include <system_error>
 #include <vector>
 
-CurveFileError::CurveFileError(const std::string& message, int line)
-    : std::runtime_error(message), line_(line) {}
+CurveFileError::CurveFileError(UserMessage message, int line)
+    : std::runtime_error(message.german()), CarriesUserMessage(message), line_(line) {}
 
 namespace {
 
 constexpr int SparcColumns = 8;
+constexpr const char* Context = "CurveFileError";
 
-[[noreturn]] void failAt(int line, const std::string& message) {
-    throw CurveFileError("Zeile " + std::to_string(line) + ": " + message, line);
+// The source is a whole sentence with the line as %1, so a translation can place the line number.
+[[noreturn]] void failAt(int line, const char* source, std::vector<UserMessage::Argument> more = {}) {
+    more.insert(more.begin(), (long long)line);
+    throw CurveFileError({Context, source, std::move(more)}, line);
+}
+
+[[noreturn]] void fail(const char* source, std::vector<UserMessage::Argument> arguments = {}) {
+    throw CurveFileError({Context, source, std::move(arguments)});
 }
 
 // True when the bytes are well-formed UTF-8 text: no NUL or other control character except the tab,
@@ -177,15 +184,6 @@ std::optional<double> distanceFromComment(std::string_view comment) {
     return std::nullopt;
 }
 
-std::string inQuotes(std::string_view field) {
-    return "\u201E" + std::string(field) + "\u201C";
-}
-
-std::string columnExpectation() {
-    return "erwartet werden Radius (kpc) und Geschwindigkeit (km/s), wahlweise mit Fehler (km/s), "
-           "oder die acht Spalten einer SPARC-Datei.";
-}
-
 // The next line and where the one after it starts; "\r\n", "\n" and a lone "\r" all end a line.
 std::string_view nextLine(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
@@ -217,7 +215,8 @@ ObservedCurve readRotationCurve(std::string_view text, std::string name) {
         const std::string_view raw = nextLine(text, position);
         ++lineNumber;
         if (!isReadableText(raw))
-            failAt(lineNumber, "Unlesbare Zeichen (keine Textdatei?).");
+            failAt(lineNumber,
+                   QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: Unlesbare Zeichen (keine Textdatei?)."));
         const std::string_view line = trim(raw);
         if (line.empty())
             continue;
@@ -235,36 +234,55 @@ ObservedCurve readRotationCurve(std::string_view text, std::string name) {
         std::vector<double> values;
         for (std::string_view field : fields) {
             if (field.empty())
-                failAt(lineNumber, "Ein Feld ist leer.");
+                failAt(lineNumber, QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: Ein Feld ist leer."));
             const std::optional<double> value = parseNumber(field, lineLayout != Layout::Commas);
             if (!value)
-                failAt(lineNumber, inQuotes(field) + " ist keine Zahl.");
+                failAt(lineNumber, QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: „%2“ ist keine Zahl."),
+                       {std::string(field)});
             values.push_back(*value);
         }
 
         if (!layout) {
             if (values.size() == 1)
-                failAt(lineNumber, "Nur eine Zahl; " + columnExpectation());
+                failAt(lineNumber,
+                       QT_TRANSLATE_NOOP("CurveFileError",
+                                         "Zeile %1: Nur eine Zahl; erwartet werden Radius (kpc) und "
+                                         "Geschwindigkeit (km/s), wahlweise mit Fehler (km/s), oder "
+                                         "die acht Spalten einer SPARC-Datei."));
             if (values.size() > 3 && values.size() != SparcColumns)
-                failAt(lineNumber, std::to_string(values.size()) + " Spalten; " + columnExpectation());
+                failAt(lineNumber,
+                       QT_TRANSLATE_NOOP(
+                           "CurveFileError",
+                           "Zeile %1: %2 Spalten; erwartet werden Radius (kpc) und Geschwindigkeit "
+                           "(km/s), wahlweise mit Fehler (km/s), oder die acht Spalten einer "
+                           "SPARC-Datei."),
+                       {(long long)values.size()});
             layout = lineLayout;
             columns = values.size();
+        } else if (values.size() == 1) {
+            failAt(lineNumber,
+                   QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: 1 Spalte, die Zeilen davor haben %2."),
+                   {(long long)columns});
         } else if (values.size() != columns) {
-            failAt(lineNumber, std::to_string(values.size()) + " Spalten, die Zeilen davor haben " +
-                                   std::to_string(columns) + ".");
+            failAt(lineNumber,
+                   QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: %2 Spalten, die Zeilen davor haben %3."),
+                   {(long long)values.size(), (long long)columns});
         }
 
         ObservedPoint point;
         point.RadiusKpc = values[0];
         point.Speed = values[1];
         if (point.RadiusKpc < 0)
-            failAt(lineNumber, "Der Radius darf nicht negativ sein.");
+            failAt(lineNumber,
+                   QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: Der Radius darf nicht negativ sein."));
         if (point.Speed < 0)
-            failAt(lineNumber, "Die Geschwindigkeit darf nicht negativ sein.");
+            failAt(lineNumber, QT_TRANSLATE_NOOP("CurveFileError",
+                                                 "Zeile %1: Die Geschwindigkeit darf nicht negativ sein."));
         if (columns >= 3) {
             point.Error = values[2];
             if (point.Error < 0)
-                failAt(lineNumber, "Der Fehler darf nicht negativ sein.");
+                failAt(lineNumber,
+                       QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: Der Fehler darf nicht negativ sein."));
         }
         if (columns == SparcColumns)
             point.VisibleSpeedSquared = visibleSpeedSquared(values[3], values[4], values[5]);
@@ -272,9 +290,10 @@ ObservedCurve readRotationCurve(std::string_view text, std::string name) {
     }
 
     if (curve.Points.empty())
-        throw CurveFileError("Die Datei enthält keine Messpunkte.");
+        fail(QT_TRANSLATE_NOOP("CurveFileError", "Die Datei enthält keine Messpunkte."));
     if (curve.Points.size() < 2)
-        throw CurveFileError("Die Datei enthält nur einen Messpunkt; es werden mindestens zwei gebraucht.");
+        fail(QT_TRANSLATE_NOOP(
+            "CurveFileError", "Die Datei enthält nur einen Messpunkt; es werden mindestens zwei gebraucht."));
     curve.HasErrors = std::any_of(curve.Points.begin(), curve.Points.end(),
                                   [](const ObservedPoint& p) { return p.Error > 0; });
     curve.HasVisibleMatter = columns == SparcColumns;
@@ -284,27 +303,31 @@ ObservedCurve readRotationCurve(std::string_view text, std::string name) {
 ObservedCurve readRotationCurveFile(const std::string& path) {
     // Paths are UTF-8 bytes on the platforms the program runs on, as is the native form there.
     const std::filesystem::path file(path);
-    const std::string cannotOpen = "Die Datei " + inQuotes(path) + " kann nicht gelesen werden.";
+    const auto cannotOpen = [&path] {
+        fail(QT_TRANSLATE_NOOP("CurveFileError", "Die Datei „%1“ kann nicht gelesen werden."), {path});
+    };
+    const auto tooLarge = [] {
+        fail(QT_TRANSLATE_NOOP("CurveFileError", "Die Datei ist größer als 1 MB und wird nicht gelesen."));
+    };
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        throw CurveFileError(cannotOpen);
+        cannotOpen();
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
-        throw CurveFileError(cannotOpen);
-    const std::string tooLarge = "Die Datei ist größer als 1 MB und wird nicht gelesen.";
+        cannotOpen();
     if (size > CurveFileSizeLimit)
-        throw CurveFileError(tooLarge);
+        tooLarge();
 
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
-        throw CurveFileError(cannotOpen);
+        cannotOpen();
     // Read one byte past the limit: a file that grew since its size was taken is still caught.
     std::string text(CurveFileSizeLimit + 1, '\0');
     stream.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (stream.bad())
-        throw CurveFileError(cannotOpen);
+        cannotOpen();
     text.resize(static_cast<std::size_t>(stream.gcount()));
     if (text.size() > CurveFileSizeLimit)
-        throw CurveFileError(tooLarge);
+        tooLarge();
     return readRotationCurve(text, file.stem().string());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/ObservedCurve.h"
+#include "platform/UserMessage.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -8,10 +9,10 @@
 #include <string_view>
 
 // A file of a measured rotation curve that cannot be read. what() is a German message for the user
-// that names the line where there is one.
-class CurveFileError : public std::runtime_error {
+// that names the line where there is one; userMessage() is the same message for translating.
+class CurveFileError : public std::runtime_error, public CarriesUserMessage {
 public:
-    explicit CurveFileError(const std::string& message, int line = 0);
+    explicit CurveFileError(UserMessage message, int line = 0);
     int line() const { return line_; } // 1-based; 0 when the fault lies with the file as a whole
 
 private:

@@ -73,7 +73,8 @@ std::vector<double> minimiseFrom(const FitObjective& objective, const std::vecto
     alglib::minlmreport report;
     alglib::minlmresults(state, x, report);
     if (report.terminationtype < 0)
-        throw FitError("Die Anpassung ist fehlgeschlagen; die Schieber bleiben, wo sie sind.");
+        throw FitError({"FitError", QT_TRANSLATE_NOOP("FitError", "Die Anpassung ist fehlgeschlagen; die "
+                                                                  "Schieber bleiben, wo sie sind.")});
     return std::vector<double>(x.getcontent(), x.getcontent() + m);
 }
 
@@ -181,10 +182,6 @@ std::vector<double> bestNeighbouringSteps(const FitObjective& objective, const s
     return best.parameters();
 }
 
-std::string pointsText(int count) {
-    return std::to_string(count) + (count == 1 ? " Punkt" : " Punkte");
-}
-
 } // namespace
 
 FitResult fitRotationCurve(const FitRequest& request) {
@@ -192,11 +189,19 @@ FitResult fitRotationCurve(const FitRequest& request) {
     const int m = objective.parameterCount();
     const int n = objective.pointCount();
     if (m == 0)
-        throw FitError("Es gibt nichts anzupassen: Die sichtbare Materie ist durch die Messdaten festgelegt, "
-                       "und der Halo ist ausgeschaltet.");
+        throw FitError(
+            {"FitError", QT_TRANSLATE_NOOP("FitError", "Es gibt nichts anzupassen: Die sichtbare "
+                                                       "Materie ist durch die Messdaten festgelegt, "
+                                                       "und der Halo ist ausgeschaltet.")});
+    // One point or several: a sentence of its own each, as a translation may need.
     if (n < m)
-        throw FitError("Zu wenige Messpunkte für die Anpassung: " + pointsText(n) + ", aber " +
-                       std::to_string(m) + " freie Parameter.");
+        throw FitError(
+            {"FitError",
+             n == 1 ? QT_TRANSLATE_NOOP("FitError", "Zu wenige Messpunkte für die Anpassung: %1 Punkt, "
+                                                    "aber %2 freie Parameter.")
+                    : QT_TRANSLATE_NOOP("FitError", "Zu wenige Messpunkte für die Anpassung: %1 "
+                                                    "Punkte, aber %2 freie Parameter."),
+             {(long long)n, (long long)m}});
 
     const Bounds bounds{objective.lowerBounds(), objective.upperBounds()};
     std::vector<double> steps;
@@ -214,8 +219,10 @@ FitResult fitRotationCurve(const FitRequest& request) {
             optimum.offer(minimiseFrom(objective, starts[order[k]], bounds));
         steps = bestNeighbouringSteps(objective, optimum.parameters(), bounds);
     } catch (const alglib::ap_error& error) {
-        throw FitError("Die Anpassung ist fehlgeschlagen (" + error.msg +
-                       "); die Schieber bleiben, wo sie sind.");
+        throw FitError({"FitError",
+                        QT_TRANSLATE_NOOP("FitError", "Die Anpassung ist fehlgeschlagen (%1); die Schieber "
+                                                      "bleiben, wo sie sind."),
+                        {error.msg}});
     }
 
     FitResult result;

@@ -208,12 +208,17 @@ void generateDarkHalo(ModelState& state, Random& random) {
     if (halo.DensityPosition < HaloSliders::DensityMin || halo.DensityPosition > HaloSliders::DensityMax ||
         halo.CoreRadiusPosition < HaloSliders::CoreRadiusMin ||
         halo.CoreRadiusPosition > HaloSliders::CoreRadiusMax)
-        throw std::invalid_argument("Die Einstellung des Halos liegt außerhalb der Schieberbereiche; "
-                                    "der Halo bleibt, wie er war.");
+        throw HaloSettingError(
+            {"HaloSettingError",
+             QT_TRANSLATE_NOOP("HaloSettingError", "Die Einstellung des Halos liegt außerhalb "
+                                                   "der Schieberbereiche; der Halo bleibt, wie "
+                                                   "er war.")});
     const HaloParameters parameters = HaloSliders::parameters(halo.DensityPosition, halo.CoreRadiusPosition);
     const std::int64_t count = haloParticleCount(parameters);
     if (count < 0 || count > HaloParticleCapacity)
-        throw std::invalid_argument("Der Halo hätte zu viele Teilchen; er bleibt, wie er war.");
+        throw HaloSettingError(
+            {"HaloSettingError", QT_TRANSLATE_NOOP("HaloSettingError", "Der Halo hätte zu viele Teilchen; er "
+                                                                       "bleibt, wie er war.")});
 
     radiusTable.tabulate(units::HaloEdgeKpc / parameters.CoreRadius);
     makeRoom(halo.Particles, std::size_t(count));

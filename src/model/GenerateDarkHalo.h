@@ -2,12 +2,22 @@
 
 #include "model/ModelState.h"
 #include "platform/Random.h"
+#include "platform/UserMessage.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 // The most particles a halo may hold. The densest halo the sliders allow has about 2.16 million; the
 // bound keeps a damaged setting from asking for memory without end.
 inline constexpr std::int64_t HaloParticleCapacity = 3'000'000;
+
+// A halo setting that cannot be built (context "HaloSettingError"); what() is German, userMessage()
+// the same message for translating.
+class HaloSettingError : public std::invalid_argument, public CarriesUserMessage {
+public:
+    explicit HaloSettingError(UserMessage message)
+        : std::invalid_argument(message.german()), CarriesUserMessage(std::move(message)) {}
+};
 
 // The number of particles of one model star's mass that make up the halo's mass within units::HaloEdgeKpc.
 std::int64_t haloParticleCount(const HaloParameters& halo);
@@ -21,5 +31,5 @@ std::int64_t haloParticleCount(const HaloParameters& halo);
 // their view copies, Built and the two texts.
 //
 // With the halo switched off it draws nothing and returns the particles' memory. A slider position
-// outside its range throws std::invalid_argument before anything changes.
+// outside its range throws HaloSettingError before anything changes.
 void generateDarkHalo(ModelState& state, Random& random);

@@ -88,6 +88,22 @@ void nameControlsForScreenReaders(TForm1& f) {
     name(f.ScrollBar5, T("Skalenlänge der Anpassung"));
     name(f.Panel8, T("Rahmen der Zwischenablage"));
 
+    // The halo controls in the group "3D-Darstellung": the model galaxy's halo of particles, named apart
+    // from the fitted halo of the comparison column.
+    name(f.ScrollBarHaloDensity, T("Zentraldichte des Modellhalos"), T("Wirkt bei „Galaxie neu berechnen“"));
+    name(f.EditHaloDensity, T("Zentraldichte des Modellhalos in Sonnenmassen pro Kubikparsec"));
+    name(f.ScrollBarHaloCore, T("Kernradius des Modellhalos"), T("Wirkt bei „Galaxie neu berechnen“"));
+    name(f.EditHaloCore, T("Kernradius des Modellhalos in kpc"));
+    name(f.EditHaloCount, T("Anzahl der Halo-Teilchen"));
+    name(f.EditHaloMass, T("Masse des Halos in Milliarden Sonnenmassen"));
+    name(f.GroupBox2->findChild<QLabel*>("LabelHaloDensity"),
+         T("Zentraldichte Rho h in Sonnenmassen pro Kubikparsec"));
+    name(f.GroupBox2->findChild<QLabel*>("LabelHaloCore"), T("Kernradius r c in kpc"));
+    name(f.GroupBox2->findChild<QLabel*>("LabelHaloCount"), T("Halo-Teilchen"));
+    name(f.GroupBox2->findChild<QLabel*>("LabelHaloMass"), T("Milliarden Sonnenmassen"));
+    name(f.CheckBoxHalo, T("Halo aus Dunkler Materie"), T("Wirkt bei „Galaxie neu berechnen“"));
+    name(f.CheckBoxHaloShown, T("Halo zeigen"), T("Zeigt die Teilchen des Halos in der 3D-Ansicht"));
+
     name(f.Panel2, T("Infobox"));
     name(f.Image1, T("Erklärung des Programms"),
          T("Die Modellgalaxie, die Modellsterne, die Messung mit der Probemasse, die Rotationskurve einer "

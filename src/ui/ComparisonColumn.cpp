@@ -22,9 +22,9 @@ template <class W> W* at(W* widget, const char* name, int left, int top, int wid
     return widget;
 }
 
-QLabel* text(QWidget* parent, const char* name, const QString& content, int size, bool bold, QColor color,
-             int left, int top, int width, int height) {
-    auto* label = at(new QLabel(content, parent), name, left, top, width, height);
+QLabel* text(QWidget* parent, const char* name, int size, bool bold, QColor color, int left, int top,
+             int width, int height) {
+    auto* label = at(new QLabel(parent), name, left, top, width, height);
     label->setFont(windowFont(size, bold));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -32,8 +32,8 @@ QLabel* text(QWidget* parent, const char* name, const QString& content, int size
     return label;
 }
 
-QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, int top) {
-    auto* button = at(new QPushButton(caption, parent), name, 12, top, 238, 25);
+QPushButton* pushButton(QWidget* parent, const char* name, int top) {
+    auto* button = at(new QPushButton(parent), name, 12, top, 238, 25);
     button->setFont(windowFont(13, true));
     return button;
 }
@@ -56,64 +56,79 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     setColors(this, ColumnGrey, Text);
 
-    text(this, "ComparisonTitle", "Vergleich mit echten Galaxien", 13, true, Caption, 12, 8, 238, 18);
-    text(this, "GalaxyLabel", "Beobachtete Galaxie:", 13, true, Text, 12, 34, 238, 16);
+    title_ = text(this, "ComparisonTitle", 13, true, Caption, 12, 8, 238, 18);
+    galaxyLabel_ = text(this, "GalaxyLabel", 13, true, Text, 12, 34, 238, 16);
     Galaxy = at(new QComboBox(this), "GalaxyChoice", 12, 52, 238, 24);
     Galaxy->setFont(windowFont(13, false));
-    GalaxyInfo = text(this, "GalaxyInfo", "", 11, false, Dim, 12, 82, 238, 58);
-    OutsideNote = text(this, "OutsideNote", "", 11, true, QColor(255, 200, 120), 12, 142, 238, 16);
+    GalaxyInfo = text(this, "GalaxyInfo", 11, false, Dim, 12, 82, 238, 58);
+    OutsideNote = text(this, "OutsideNote", 11, true, QColor(255, 200, 120), 12, 142, 238, 16);
 
-    text(this, "HaloTitle", "Dunkle Materie", 13, true, Caption, 12, 172, 238, 18);
-    Halo = at(new QCheckBox("Halo aus Dunkler Materie", this), "HaloSwitch", 12, 194, 238, 20);
+    haloTitle_ = text(this, "HaloTitle", 13, true, Caption, 12, 172, 238, 18);
+    Halo = at(new QCheckBox(this), "HaloSwitch", 12, 194, 238, 20);
     Halo->setFont(windowFont(13, true));
     setColors(Halo, ColumnGrey, Text);
-    text(this, "HaloDensityLabel", "Zentraldichte ρ<sub>h</sub>", 13, true, Text, 12, 222, 238, 18)
-        ->setTextFormat(Qt::RichText);
+    haloDensityLabel_ = text(this, "HaloDensityLabel", 13, true, Text, 12, 222, 238, 18);
+    haloDensityLabel_->setTextFormat(Qt::RichText);
     HaloDensity = slider(this, "HaloDensity", 242, HaloSliders::DensityMin, HaloSliders::DensityMax,
                          HaloSliders::DensityStart);
-    HaloDensityValue = text(this, "HaloDensityValue", "", 11, false, Dim, 12, 258, 238, 30);
+    HaloDensityValue = text(this, "HaloDensityValue", 11, false, Dim, 12, 258, 238, 30);
     HaloDensityValue->setTextFormat(Qt::RichText);
-    text(this, "HaloCoreLabel", "Kernradius r<sub>c</sub>", 13, true, Text, 12, 294, 238, 18)
-        ->setTextFormat(Qt::RichText);
+    haloCoreLabel_ = text(this, "HaloCoreLabel", 13, true, Text, 12, 294, 238, 18);
+    haloCoreLabel_->setTextFormat(Qt::RichText);
     HaloCore = slider(this, "HaloCore", 314, HaloSliders::CoreRadiusMin, HaloSliders::CoreRadiusMax,
                       HaloSliders::CoreRadiusStart);
-    HaloCoreValue = text(this, "HaloCoreValue", "", 11, false, Dim, 12, 330, 238, 16);
+    HaloCoreValue = text(this, "HaloCoreValue", 11, false, Dim, 12, 330, 238, 16);
 
-    text(this, "FitTitle", "Anpassung", 13, true, Caption, 12, 360, 238, 18);
-    AutoFit = pushButton(this, "AutoFit", "Automatisch anpassen", 382);
-    FitQuality = text(this, "FitQuality", "", 11, false, Dim, 12, 412, 238, 46);
+    fitTitle_ = text(this, "FitTitle", 13, true, Caption, 12, 360, 238, 18);
+    AutoFit = pushButton(this, "AutoFit", 382);
+    FitQuality = text(this, "FitQuality", 11, false, Dim, 12, 412, 238, 46);
 
-    text(this, "DataTitle", "Daten", 13, true, Caption, 12, 466, 238, 18);
-    LoadData = pushButton(this, "LoadData", "Daten laden …", 488);
-    Export = pushButton(this, "Export", "Exportieren …", 520);
+    dataTitle_ = text(this, "DataTitle", 13, true, Caption, 12, 466, 238, 18);
+    LoadData = pushButton(this, "LoadData", 488);
+    Export = pushButton(this, "Export", 520);
+
+    legend_ = text(this, "Legend", 11, false, Text, 12, 560, 238, 90);
+    legend_->setTextFormat(Qt::RichText);
+    retranslate();
+}
+
+void ComparisonColumn::retranslate() {
+    title_->setText(tr("Vergleich mit echten Galaxien"));
+    galaxyLabel_->setText(tr("Beobachtete Galaxie:"));
+    haloTitle_->setText(tr("Dunkle Materie"));
+    Halo->setText(tr("Halo aus Dunkler Materie"));
+    haloDensityLabel_->setText(tr("Zentraldichte ρ<sub>h</sub>"));
+    haloCoreLabel_->setText(tr("Kernradius r<sub>c</sub>"));
+    fitTitle_->setText(tr("Anpassung"));
+    AutoFit->setText(tr("Automatisch anpassen"));
+    dataTitle_->setText(tr("Daten"));
+    LoadData->setText(tr("Daten laden …"));
+    Export->setText(tr("Exportieren …"));
 
     // The legend takes its colours from the diagram's drawing, so the two cannot disagree.
-    const auto entry = [](Rgb color, const char* sample, const char* meaning) {
+    const auto entry = [](Rgb color, const char* sample, const QString& meaning) {
         return QString("<span style='color:%1;background:#ffffff'>&nbsp;%2&nbsp;</span> %3")
-            .arg(QColor(color.r, color.g, color.b).name(), sample, meaning);
+            .arg(QColor(color.r, color.g, color.b).name(), sample, meaning.toHtmlEscaped());
     };
-    text(this, "Legend",
-         QStringList{entry(Colors::Black, "━━", "Modell (gesamt)"),
-                     entry(FitColors::VisiblePart, "──", "sichtbare Materie"),
-                     entry(FitColors::HaloPart, "──", "Halo aus Dunkler Materie"),
-                     entry(Colors::Red, "●", "Messpunkte des Modells"),
-                     entry(FitColors::ObservedPoints, "┿", "beobachtete Galaxie")}
-             .join("<br>"),
-         11, false, Text, 12, 560, 238, 90)
-        ->setTextFormat(Qt::RichText);
+    legend_->setText(QStringList{entry(Colors::Black, "━━", tr("Modell (gesamt)")),
+                                 entry(FitColors::VisiblePart, "──", tr("sichtbare Materie")),
+                                 entry(FitColors::HaloPart, "──", tr("Halo aus Dunkler Materie")),
+                                 entry(Colors::Red, "●", tr("Messpunkte des Modells")),
+                                 entry(FitColors::ObservedPoints, "┿", tr("beobachtete Galaxie"))}
+                         .join("<br>"));
 
     // What a screen reader says for each control.
-    setAccessibleName("Vergleich mit echten Galaxien");
-    Galaxy->setAccessibleName("Beobachtete Galaxie");
-    GalaxyInfo->setAccessibleName("Angaben zur gezeigten Galaxie");
-    OutsideNote->setAccessibleName("Punkte außerhalb des Diagramms");
-    Halo->setAccessibleName("Halo aus Dunkler Materie");
-    HaloDensity->setAccessibleName("Zentraldichte des Halos");
-    HaloDensityValue->setAccessibleName("Zentraldichte des Halos, Wert");
-    HaloCore->setAccessibleName("Kernradius des Halos");
-    HaloCoreValue->setAccessibleName("Kernradius des Halos, Wert");
-    AutoFit->setAccessibleName("Automatisch anpassen");
-    FitQuality->setAccessibleName("Güte der Anpassung");
-    LoadData->setAccessibleName("Daten laden");
-    Export->setAccessibleName("Exportieren");
+    setAccessibleName(tr("Vergleich mit echten Galaxien"));
+    Galaxy->setAccessibleName(tr("Beobachtete Galaxie"));
+    GalaxyInfo->setAccessibleName(tr("Angaben zur gezeigten Galaxie"));
+    OutsideNote->setAccessibleName(tr("Punkte außerhalb des Diagramms"));
+    Halo->setAccessibleName(tr("Halo aus Dunkler Materie"));
+    HaloDensity->setAccessibleName(tr("Zentraldichte des Halos"));
+    HaloDensityValue->setAccessibleName(tr("Zentraldichte des Halos, Wert"));
+    HaloCore->setAccessibleName(tr("Kernradius des Halos"));
+    HaloCoreValue->setAccessibleName(tr("Kernradius des Halos, Wert"));
+    AutoFit->setAccessibleName(tr("Automatisch anpassen"));
+    FitQuality->setAccessibleName(tr("Güte der Anpassung"));
+    LoadData->setAccessibleName(tr("Daten laden"));
+    Export->setAccessibleName(tr("Exportieren"));
 }

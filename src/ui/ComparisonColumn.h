@@ -12,10 +12,15 @@ class QScrollBar;
 // window's designed area, shown only while the fit panel is open, so nothing of the designed area is
 // covered. It holds the controls only; TForm1 wires them.
 class ComparisonColumn : public QFrame {
+    Q_OBJECT
 public:
     static constexpr int Left = 1009, Top = 8, Width = 262, Height = 705;
 
     explicit ComparisonColumn(QWidget* parent);
+
+    // Sets the captions, the legend and the accessible names in the language of the installed
+    // translator; the texts that depend on what is shown are the window's (Unit1Comparison.cpp).
+    void retranslate();
 
     QComboBox* Galaxy = nullptr;   // "(keine)", the bundled galaxies, then loaded files
     QLabel* GalaxyInfo = nullptr;  // name, distance, source
@@ -29,4 +34,14 @@ public:
     QLabel* FitQuality = nullptr;
     QPushButton* LoadData = nullptr; // "Daten laden …"
     QPushButton* Export = nullptr;   // "Exportieren …"
+
+private:
+    QLabel* title_ = nullptr;
+    QLabel* galaxyLabel_ = nullptr;
+    QLabel* haloTitle_ = nullptr;
+    QLabel* haloDensityLabel_ = nullptr;
+    QLabel* haloCoreLabel_ = nullptr;
+    QLabel* fitTitle_ = nullptr;
+    QLabel* dataTitle_ = nullptr;
+    QLabel* legend_ = nullptr;
 };

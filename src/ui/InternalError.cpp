@@ -1,5 +1,8 @@
 #include "ui/InternalError.h"
 
+#include "platform/UserMessage.h"
+#include "ui/UserMessageText.h"
+
 #include <QCoreApplication>
 
 #include <cxxabi.h>
@@ -26,8 +29,11 @@ std::string describe(const std::exception* error) {
 } // namespace
 
 QString internalErrorMessage(const std::exception* error) {
-    const QString detail = error ? QString::fromUtf8(error->what())
-                                 : QCoreApplication::translate("InternalError", "unbekannte Ausnahme");
+    // A guard of the core that should never fire may still say in words what it found.
+    const auto* carrier = dynamic_cast<const CarriesUserMessage*>(error);
+    const QString detail = carrier ? translatedMessage(carrier->userMessage())
+                           : error ? QString::fromUtf8(error->what())
+                                   : QCoreApplication::translate("InternalError", "unbekannte Ausnahme");
     return QCoreApplication::translate("InternalError", "Interner Fehler: %1").arg(detail);
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/FitOverlay.h"
 #include "analysis/ObservedCurve.h"
+#include "analysis/RotationFit.h"
 #include "model/ModelState.h"
 #include "model/Surfaces.h"
 #include "platform/Random.h"
@@ -195,6 +196,7 @@ private:
     void buildHaloControls();
     void wireHaloControls();
     void showHaloState();
+    void retranslateHaloControls();
     void drawPictures();
     // Sets every text of the window in the language of the installed translator (Unit1Texts.cpp).
     void retranslate();
@@ -218,6 +220,12 @@ private:
     FitCurveSettings fitCurveSettings() const;
     void showHaloValues();
     void showGalaxyInfo();
+    // The quality of the last automatic fit and the note on points beyond the diagram, from what they
+    // were computed from, so that a switch of language shows them anew.
+    void showFitQuality();
+    void showOutsideNote();
+    void retranslateComparison();
+    QString ownDataCaption(const ObservedCurve& curve) const;
     QString chooseFile(FileDialogKind kind);
 
     Translations translations_;
@@ -238,6 +246,8 @@ private:
     FileChooser fileChooser_;
     // The bundled galaxies in the choice's order, then every file the user loaded.
     std::vector<ObservedCurve> galaxyCurves_;
+    std::optional<FitResult> lastFit_;
+    int outsidePoints_ = 0;
     int shownTopRow_ = 0;
     bool activatedOnce_ = false;
     bool messageOpen_ = false;

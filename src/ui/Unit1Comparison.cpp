@@ -12,6 +12,7 @@
 #include "model/PseudoIsothermalHalo.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Unit1.h"
+#include "ui/UserMessageText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,7 @@ QString number(long double value, int precision, int decimals, char separator) {
 
 void TForm1::buildComparisonColumn() {
     Comparison = new ComparisonColumn(this);
-    Comparison->Galaxy->addItem("(keine)");
+    Comparison->Galaxy->addItem(tr("(keine)"));
     for (int i = 0; i < bundledGalaxyCount(); ++i) {
         galaxyCurves_.push_back(bundledGalaxy(i));
         Comparison->Galaxy->addItem(QString::fromStdString(bundledGalaxyName(i)));
@@ -91,14 +92,34 @@ void TForm1::drawFitPanelCurve() {
     const bool halo = Comparison->Halo->isChecked();
     if (!curve && !halo) {
         DrawTheoryCurve(surfaces_, ScrollBar5->value(), ScrollBar6->value());
-        Comparison->OutsideNote->clear();
+        outsidePoints_ = 0; // the designed curve and the model's own points: nothing lies outside
+        showOutsideNote();
         return;
     }
-    const int outside = drawFitCurves(surfaces_, fitCurveSettings());
-    Comparison->OutsideNote->setText(outside == 0 ? QString()
-                                     : outside == 1
-                                         ? "1 Punkt liegt außerhalb des Diagramms"
-                                         : QString("%1 Punkte liegen außerhalb des Diagramms").arg(outside));
+    outsidePoints_ = drawFitCurves(surfaces_, fitCurveSettings());
+    showOutsideNote();
+}
+
+void TForm1::showOutsideNote() {
+    Comparison->OutsideNote->setText(
+        outsidePoints_ == 0   ? QString()
+        : outsidePoints_ == 1 ? tr("1 Punkt liegt außerhalb des Diagramms")
+                              : tr("%1 Punkte liegen außerhalb des Diagramms").arg(outsidePoints_));
+}
+
+void TForm1::retranslateComparison() {
+    Comparison->retranslate();
+    Comparison->Galaxy->setItemText(NoGalaxy, tr("(keine)"));
+    for (int i = bundledGalaxyCount(); i < int(galaxyCurves_.size()); ++i)
+        Comparison->Galaxy->setItemText(i + 1, ownDataCaption(galaxyCurves_[std::size_t(i)]));
+    showGalaxyInfo();
+    showHaloValues();
+    showFitQuality();
+    showOutsideNote();
+}
+
+QString TForm1::ownDataCaption(const ObservedCurve& curve) const {
+    return tr("Eigene Daten: %1").arg(QString::fromStdString(curve.Name));
 }
 
 FitCurveSettings TForm1::fitCurveSettings() const {
@@ -124,7 +145,8 @@ void TForm1::GalaxyChoiceChange() {
             palette.setColor(QPalette::WindowText, disk ? QColor(255, 255, 255) : QColor(150, 150, 150));
             label->setPalette(palette);
         }
-        Comparison->FitQuality->clear();
+        lastFit_.reset();
+        showFitQuality();
         showGalaxyInfo();
         drawFitPanelCurve();
     });
@@ -132,7 +154,8 @@ void TForm1::GalaxyChoiceChange() {
 
 void TForm1::FitHaloSwitchClick() {
     guarded([this] {
-        Comparison->FitQuality->clear();
+        lastFit_.reset();
+        showFitQuality();
         drawFitPanelCurve();
     });
 }
@@ -149,26 +172,26 @@ void TForm1::showHaloValues() {
     const HaloParameters halo =
         HaloSliders::parameters(Comparison->HaloDensity->value(), Comparison->HaloCore->value());
     Comparison->HaloDensityValue->setText(
-        QString("%1 M<sub>☉</sub>/pc³ = %2 kg/m³")
+        tr("%1 M<sub>☉</sub>/pc³ = %2 kg/m³")
             .arg(number(halo.CentralDensity, 4, 3, separator),
                  QString::fromStdString(
                      formatScientific(kilogramsPerCubicMetre(halo.CentralDensity), 3, 2, separator))));
-    Comparison->HaloCoreValue->setText(QString("%1 kpc").arg(number(halo.CoreRadius, 3, 1, separator)));
+    Comparison->HaloCoreValue->setText(tr("%1 kpc").arg(number(halo.CoreRadius, 3, 1, separator)));
 }
 
 void TForm1::showGalaxyInfo() {
     const ObservedCurve* curve = shownCurve();
     if (!curve) {
-        Comparison->GalaxyInfo->setText("Gezeigt werden die Messpunkte des Modells.");
+        Comparison->GalaxyInfo->setText(tr("Gezeigt werden die Messpunkte des Modells."));
         return;
     }
     QString info = QString::fromStdString(curve->Name);
     if (curve->DistanceMpc > 0)
-        info += QString(", Entfernung %1 Mpc").arg(number(curve->DistanceMpc, 4, 2, state_.DecimalSeparator));
+        info += tr(", Entfernung %1 Mpc").arg(number(curve->DistanceMpc, 4, 2, state_.DecimalSeparator));
     if (!curve->Source.empty())
-        info += "\nQuelle: " + QString::fromStdString(curve->Source);
-    info += curve->HasVisibleMatter ? "\nSichtbare Materie: aus den Daten der Galaxie"
-                                    : "\nSichtbare Materie: Modellscheibe der Schieber";
+        info += "\n" + tr("Quelle: %1").arg(QString::fromStdString(curve->Source));
+    info += "\n" + (curve->HasVisibleMatter ? tr("Sichtbare Materie: aus den Daten der Galaxie")
+                                            : tr("Sichtbare Materie: Modellscheibe der Schieber"));
     Comparison->GalaxyInfo->setText(info);
 }
 
@@ -186,7 +209,7 @@ void TForm1::AutoFitClick() {
         try {
             result = fitRotationCurve(request);
         } catch (const FitError& refusal) {
-            showMessage(MessageKind::Notice, QString::fromUtf8(refusal.what()));
+            showMessage(MessageKind::Notice, translatedMessage(refusal.userMessage()));
             return;
         }
         {
@@ -203,27 +226,37 @@ void TForm1::AutoFitClick() {
             }
         }
         showHaloValues();
-        const char separator = state_.DecimalSeparator;
-        QString quality =
-            QString("Mittlere Abweichung (RMS): %1 km/s").arg(number(result.RmsKmPerS, 4, 1, separator));
-        if (result.ChiSquaredPerDegreeOfFreedom)
-            quality += QString("\nχ² pro Freiheitsgrad: %1")
-                           .arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
-        quality +=
-            QString("\n%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
-        Comparison->FitQuality->setText(quality);
+        lastFit_ = result;
+        showFitQuality();
         drawFitPanelCurve();
     });
+}
+
+void TForm1::showFitQuality() {
+    if (!lastFit_) {
+        Comparison->FitQuality->clear();
+        return;
+    }
+    const FitResult& result = *lastFit_;
+    const char separator = state_.DecimalSeparator;
+    QString quality = tr("Mittlere Abweichung (RMS): %1 km/s").arg(number(result.RmsKmPerS, 4, 1, separator));
+    if (result.ChiSquaredPerDegreeOfFreedom)
+        quality +=
+            "\n" +
+            tr("χ² pro Freiheitsgrad: %1").arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
+    // A fit never has fewer points than free parameters, so the points are always several.
+    quality += "\n" + tr("%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
+    Comparison->FitQuality->setText(quality);
 }
 
 QString TForm1::chooseFile(FileDialogKind kind) {
     if (fileChooser_)
         return fileChooser_(kind);
     if (kind == FileDialogKind::Open)
-        return QFileDialog::getOpenFileName(this, "Daten laden", QString(),
-                                            "Rotationskurven (*.txt *.dat *.csv);;Alle Dateien (*)");
-    return QFileDialog::getSaveFileName(this, "Exportieren", "messpunkte.csv",
-                                        "Messtabelle als CSV (*.csv);;Diagramm als PNG-Bild (*.png)");
+        return QFileDialog::getOpenFileName(this, tr("Daten laden"), QString(),
+                                            tr("Rotationskurven (*.txt *.dat *.csv);;Alle Dateien (*)"));
+    return QFileDialog::getSaveFileName(this, tr("Exportieren"), tr("messpunkte.csv", "file name"),
+                                        tr("Messtabelle als CSV (*.csv);;Diagramm als PNG-Bild (*.png)"));
 }
 
 void TForm1::LoadDataClick() {
@@ -237,12 +270,12 @@ void TForm1::LoadDataClick() {
         } catch (const CurveFileError& error) {
             // What was shown stays: the choice, the curve and the fit are untouched.
             showMessage(MessageKind::Error,
-                        QString("Die Datei „%1“ wurde nicht geladen.\n%2")
-                            .arg(QFileInfo(path).fileName(), QString::fromUtf8(error.what())));
+                        tr("Die Datei „%1“ wurde nicht geladen.\n%2")
+                            .arg(QFileInfo(path).fileName(), translatedMessage(error.userMessage())));
             return;
         }
         galaxyCurves_.push_back(std::move(curve));
-        Comparison->Galaxy->addItem("Eigene Daten: " + QString::fromStdString(galaxyCurves_.back().Name));
+        Comparison->Galaxy->addItem(ownDataCaption(galaxyCurves_.back()));
         Comparison->Galaxy->setCurrentIndex(Comparison->Galaxy->count() - 1);
     });
 }
@@ -276,8 +309,8 @@ void TForm1::ExportClick() {
             file.cancelWriting();
         if (!written)
             showMessage(MessageKind::Error,
-                        QString("Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das "
-                                "Diagramm bleiben im Programm erhalten.")
+                        tr("Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das "
+                           "Diagramm bleiben im Programm erhalten.")
                             .arg(path, file.errorString()));
     });
 }

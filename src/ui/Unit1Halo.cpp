@@ -26,15 +26,15 @@ template <class W> W* place(W* widget, const char* name, int left, int top, int 
     return widget;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    auto* box = place(new QCheckBox(caption, parent), name, l, t, w, h);
+QCheckBox* checkBox(QWidget* parent, const char* name, int l, int t, int w, int h) {
+    auto* box = place(new QCheckBox(parent), name, l, t, w, h);
     box->setFont(windowFont(13, true));
     setColors(box, DarkGrey, White);
     return box;
 }
 
-QLabel* smallLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h) {
-    auto* label = place(new QLabel(text, parent), name, l, t, w, h);
+QLabel* smallLabel(QWidget* parent, const char* name, int l, int t, int w, int h) {
+    auto* label = place(new QLabel(parent), name, l, t, w, h);
     label->setFont(windowFont(11, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColors(label, DarkGrey, White);
@@ -66,20 +66,30 @@ QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w)
 
 void TForm1::buildHaloControls() {
     // "Halo zeigen" beside "Würfel sichtbar": both only change what the 3D view draws.
-    CheckBoxHaloShown = checkBox(GroupBox2, "CheckBoxHaloShown", "Halo zeigen", 180, 64, 120, 17);
-    CheckBoxHalo = checkBox(GroupBox2, "CheckBoxHalo", "Halo aus Dunkler Materie", 24, 84, 200, 17);
-    smallLabel(GroupBox2, "LabelHaloDensity", "ρ<sub>h</sub> in M☉/pc³", 24, 104, 78, 14);
+    CheckBoxHaloShown = checkBox(GroupBox2, "CheckBoxHaloShown", 180, 64, 120, 17);
+    CheckBoxHalo = checkBox(GroupBox2, "CheckBoxHalo", 24, 84, 200, 17);
+    smallLabel(GroupBox2, "LabelHaloDensity", 24, 104, 78, 14);
     ScrollBarHaloDensity = haloSlider(GroupBox2, "ScrollBarHaloDensity", 102, 105, HaloSliders::DensityMin,
                                       HaloSliders::DensityMax, HaloSliders::DensityStart);
     EditHaloDensity = readOnlyField(GroupBox2, "EditHaloDensity", 191, 101, 42);
-    smallLabel(GroupBox2, "LabelHaloCore", "r<sub>c</sub> in kpc", 24, 124, 78, 14);
+    smallLabel(GroupBox2, "LabelHaloCore", 24, 124, 78, 14);
     ScrollBarHaloCore = haloSlider(GroupBox2, "ScrollBarHaloCore", 102, 125, HaloSliders::CoreRadiusMin,
                                    HaloSliders::CoreRadiusMax, HaloSliders::CoreRadiusStart);
     EditHaloCore = readOnlyField(GroupBox2, "EditHaloCore", 191, 121, 42);
-    smallLabel(GroupBox2, "LabelHaloCount", "Halo-Teilchen", 237, 104, 75, 14);
+    smallLabel(GroupBox2, "LabelHaloCount", 237, 104, 75, 14);
     EditHaloCount = readOnlyField(GroupBox2, "EditHaloCount", 312, 101, 57);
-    smallLabel(GroupBox2, "LabelHaloMass", "Mrd. M☉", 237, 124, 75, 14);
+    smallLabel(GroupBox2, "LabelHaloMass", 237, 124, 75, 14);
     EditHaloMass = readOnlyField(GroupBox2, "EditHaloMass", 312, 121, 57);
+}
+
+void TForm1::retranslateHaloControls() {
+    CheckBoxHaloShown->setText(tr("Halo zeigen"));
+    CheckBoxHalo->setText(tr("Halo aus Dunkler Materie"));
+    const auto label = [this](const char* name) { return GroupBox2->findChild<QLabel*>(name); };
+    label("LabelHaloDensity")->setText(tr("ρ<sub>h</sub> in M☉/pc³"));
+    label("LabelHaloCore")->setText(tr("r<sub>c</sub> in kpc"));
+    label("LabelHaloCount")->setText(tr("Halo-Teilchen"));
+    label("LabelHaloMass")->setText(tr("Mrd. M☉", "billions of solar masses, beside the halo's mass"));
 }
 
 void TForm1::wireHaloControls() {

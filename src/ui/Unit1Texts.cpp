@@ -69,6 +69,7 @@ void TForm1::retranslate() {
 
     GroupBox2->setTitle(tr("3D-Darstellung"));
     CheckBox2->setText(tr("Würfel sichtbar"));
+    retranslateHaloControls();
 
     GroupBox4->setTitle(tr("Dichteverteilung der Materie"));
     Label7->setText(tr("Dichtefunktion:"));
@@ -109,6 +110,8 @@ void TForm1::retranslate() {
 
     // German numbers follow the user's locale; English ones always take the point.
     changeDecimalSeparator(state_, table_, language_ == Language::English ? '.' : localeSeparator_);
+    // After the separator: the column's values and fit quality carry numbers.
+    retranslateComparison();
     retranslatePictures();
     showState();
 }

@@ -135,6 +135,8 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
         QCOMPARE(names[form->ScrollBar2], QString("Drehung"));
         QCOMPARE(names[form->ScrollBar3], QString("Anfangsdichte"));
         QCOMPARE(names[form->ScrollBar4], QString("Skalenlänge"));
+        QCOMPARE(names[form->ScrollBarHaloDensity], QString("Zentraldichte des Modellhalos"));
+        QCOMPARE(names[form->ScrollBarHaloCore], QString("Kernradius des Modellhalos"));
     }
     QVERIFY(errors.isEmpty());
 }
@@ -142,10 +144,14 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
 void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("stops");
-    QTest::newRow("info panel in front") << "start" << QStringList{"Button9"};
-    QTest::newRow("3D mode") << "3D" << QStringList{"ScrollBar1", "ScrollBar2", "Button3", "Button5",
-                                                    "Button4",    "Button2",    "Button6", "CheckBox2",
-                                                    "ScrollBar3", "ScrollBar4", "Button1"};
+    QTest::newRow("info panel in front")
+        << "start" << QStringList{"LanguageGerman", "LanguageEnglish", "Button9"};
+    QTest::newRow("3D mode") << "3D"
+                             << QStringList{"ScrollBar1", "ScrollBar2", "Button3", "Button5", "Button4",
+                                            "Button2", "Button6", "CheckBox2",
+                                            // the model galaxy's dark halo in the same group
+                                            "CheckBoxHaloShown", "CheckBoxHalo", "ScrollBarHaloDensity",
+                                            "ScrollBarHaloCore", "ScrollBar3", "ScrollBar4", "Button1"};
     QTest::newRow("probe mode") << "probe" << QStringList{"PaintBox1", "Button5", "Button4", "Button2",
                                                           "Button6",   "Button7", "Button8"};
     QTest::newRow("fit panel") << "fit"

@@ -2,10 +2,12 @@
 // keeps every state, the remembered choice, and texts that fit their controls in both languages.
 #include "analysis/TheoryCurve.h"
 #include "ui/CanvasView.h"
+#include "ui/ComparisonColumn.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +17,10 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -115,6 +119,45 @@ std::unique_ptr<TForm1> measuredForm(Messages& messages) {
     return form;
 }
 
+// Why a label's text does not fit it; empty when it fits. A word-wrapped label fits when its wrapped
+// lines need no more than its height and no word runs past its width; a one-line label by the ink of
+// its text, rich text as laid out (its markup takes no room).
+QString clippingOf(const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    if (rich)
+        document.setHtml(label->text());
+    else
+        document.setPlainText(label->text());
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QString("needs %1 px of height in %2").arg(needed).arg(label->height());
+        // As the label wraps: at blanks only, a longer word runs on past the edge.
+        QTextOption wrap = document.defaultTextOption();
+        wrap.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(wrap);
+        document.setTextWidth(label->width());
+        if (document.idealWidth() > label->width() + 1)
+            return QString("a word reaches %1 px in %2").arg(document.idealWidth()).arg(label->width());
+        return {};
+    }
+    int right = 0;
+    if (rich) {
+        right = int(std::ceil(document.idealWidth()));
+    } else {
+        const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
+        right = label->alignment() & Qt::AlignRight ? ink.width() : ink.x() + ink.width();
+    }
+    // The substitute fonts of the design let a few German labels reach one antialiased column further.
+    if (right > label->width() + 1)
+        return QString("reaches %1 px in %2").arg(right).arg(label->width());
+    return {};
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -130,6 +173,9 @@ private slots:
     void switchSitsInTheFreeStrip();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
+    void labelCheckCatchesClipping_data();
+    void labelCheckCatchesClipping();
+    void comparisonAndHaloInEnglish();
 };
 
 void LanguageTest::englishTexts_data() {
@@ -307,6 +353,8 @@ void LanguageTest::switchSitsInTheFreeStrip() {
         QVERIFY(!choice->geometry().intersects(form->Image1->geometry()));
         QVERIFY(!choice->geometry().intersects(form->Button9->geometry()));
         QVERIFY(form->Panel2->rect().adjusted(2, 2, -2, -2).contains(choice->geometry()));
+        // Nothing lies over it to take its clicks (the seed line beside it reaches under it).
+        QCOMPARE(form->Panel2->childAt(choice->geometry().center()), choice);
     }
     QVERIFY(!form->LanguageGerman->geometry().intersects(form->LanguageEnglish->geometry()));
     QVERIFY(form->LanguageGerman->isChecked() && !form->LanguageEnglish->isChecked());
@@ -326,16 +374,9 @@ void LanguageTest::textsFitTheirControls() {
     auto form = makeForm(messages);
     form->setLanguage(language);
     QStringList clipped;
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
-        const int right = label->alignment() & Qt::AlignRight ? ink.width() : ink.x() + ink.width();
-        // The substitute fonts of the design let a few German labels reach one antialiased column further.
-        if (right > label->width() + 1)
-            clipped << QString("%1 \"%2\": reaches %3 px in %4")
-                           .arg(label->objectName(), label->text())
-                           .arg(right)
-                           .arg(label->width());
-    }
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (const QString why = clippingOf(label); !why.isEmpty())
+            clipped << QString("%1 \"%2\": %3").arg(label->objectName(), label->text(), why);
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
         const QFontMetrics metrics(button->font());
         const QStringList lines = button->text().split('\n');
@@ -363,6 +404,89 @@ void LanguageTest::textsFitTheirControls() {
             form->StringGrid1->columnWidth(c))
             clipped << "StringGrid1 header " + QString::number(c);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+}
+
+void LanguageTest::labelCheckCatchesClipping_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fits");
+    const QString sentence = "Sichtbare Materie: Modellscheibe der Schieber";
+    QTest::newRow("one line, room enough") << sentence << false << QSize(400, 20) << true;
+    QTest::newRow("one line, clipped") << sentence << false << QSize(120, 20) << false;
+    QTest::newRow("rich text: markup takes no room")
+        << "ρ<sub>h</sub> in kpc" << false << QSize(80, 20) << true;
+    QTest::newRow("rich text, clipped")
+        << "ρ<sub>h</sub> in M☉/pc³ und mehr" << false << QSize(60, 20) << false;
+    QTest::newRow("wrapped into its height") << sentence << true << QSize(120, 80) << true;
+    QTest::newRow("wrapped, too low") << sentence << true << QSize(120, 16) << false;
+    QTest::newRow("wrapped, a word too wide")
+        << "Rotationsgeschwindigkeiten" << true << QSize(40, 200) << false;
+}
+
+// The fit check above must see a clipped label; a check that passes everything would hide them.
+void LanguageTest::labelCheckCatchesClipping() {
+    QFETCH(QString, text);
+    QFETCH(bool, wrapped);
+    QFETCH(QSize, size);
+    QFETCH(bool, fits);
+    QLabel label(text);
+    label.setWordWrap(wrapped);
+    label.resize(size);
+    QCOMPARE(clippingOf(&label).isEmpty(), fits);
+}
+
+// The column beside the fit panel and the halo controls speak English, their numbers and the last fit's
+// quality included, and so do the messages the core builds about a bad file or a refused fit.
+void LanguageTest::comparisonAndHaloInEnglish() {
+    Messages messages;
+    auto form = measuredForm(messages);
+    form->Button9->click();
+    ComparisonColumn& column = *form->Comparison;
+    column.Galaxy->setCurrentIndex(column.Galaxy->findText("NGC 3198"));
+    QVERIFY(column.Galaxy->currentIndex() > 0);
+    column.AutoFit->click(); // the galaxy's own visible matter and no halo: nothing to fit
+    QCOMPARE(messages.notices.size(), 1);
+    column.Halo->setChecked(true);
+    column.AutoFit->click();
+    QVERIFY(column.FitQuality->text().startsWith("Mittlere Abweichung (RMS): "));
+
+    form->setLanguage(Language::English);
+    QCOMPARE(column.findChild<QLabel*>("ComparisonTitle")->text(), QString("Comparison with real galaxies"));
+    QCOMPARE(column.Halo->text(), QString("Dark-matter halo"));
+    QCOMPARE(column.AutoFit->text(), QString("Fit automatically"));
+    QCOMPARE(column.LoadData->text(), QString("Load data …"));
+    QCOMPARE(column.Galaxy->itemText(0), QString("(none)"));
+    QVERIFY(column.findChild<QLabel*>("Legend")->text().contains("Visible matter"));
+    QVERIFY2(column.GalaxyInfo->text().contains("Source: "), qPrintable(column.GalaxyInfo->text()));
+    QVERIFY(column.HaloCoreValue->text().contains('.'));
+    QVERIFY2(column.FitQuality->text().startsWith("RMS deviation: "), qPrintable(column.FitQuality->text()));
+    QVERIFY(column.FitQuality->text().contains("free parameters"));
+    QCOMPARE(form->CheckBoxHalo->text(), QString("Dark-matter halo"));
+    QCOMPARE(form->CheckBoxHaloShown->text(), QString("Show halo"));
+    QCOMPARE(form->GroupBox2->findChild<QLabel*>("LabelHaloCount")->text(), QString("Halo particles"));
+
+    column.Halo->setChecked(false);
+    column.AutoFit->click();
+    QCOMPARE(messages.notices.size(), 2);
+    QVERIFY2(messages.notices[1].startsWith("There is nothing to fit"), qPrintable(messages.notices[1]));
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath("bad.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1 50\n2 60\n-3 70\n");
+    file.close();
+    form->setFileChooser([path](TForm1::FileDialogKind) { return path; });
+    column.LoadData->click();
+    QCOMPARE(messages.errors,
+             QStringList{"The file “bad.txt” was not loaded.\nLine 3: The radius must not be negative."});
+
+    // Back in German, the same texts as before.
+    form->setLanguage(Language::German);
+    QVERIFY(column.FitQuality->text().isEmpty()); // the halo switched off cleared the last fit
+    QCOMPARE(column.Halo->text(), QString("Halo aus Dunkler Materie"));
+    QCOMPARE(column.Galaxy->itemText(0), QString("(keine)"));
 }
 
 int main(int argc, char** argv) {
