@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Hintergrund der Scheibenansicht</source>
+        <translation>Background of the disk view</translation>
+    </message>
+    <message>
+        <source>Scheibenansicht</source>
+        <translation>Disk view</translation>
+    </message>
+    <message>
+        <source>3D-Ansicht der Modellgalaxie. Im Messmodus die Draufsicht: Pfeiltasten bewegen das Fadenkreuz um ein Pixel, mit Umschalt um zehn; Eingabe oder Leertaste misst dort.</source>
+        <translation>3D view of the model galaxy. In probe mode the face-on view: the arrow keys move the crosshair by one pixel, with Shift by ten; Enter or Space measures there.</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Neigung der Scheibe in Grad</source>
+        <translation>Tilt of the disk in degrees</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Drehung der Scheibe in Grad</source>
+        <translation>Turn of the disk in degrees</translation>
+    </message>
+    <message>
+        <source>Neigung und Drehung auf 0</source>
+        <translation>Tilt and turn to 0</translation>
+    </message>
+    <message>
+        <source>Zeigt die Scheibe von der Kante</source>
+        <translation>Shows the disk edge-on</translation>
+    </message>
+    <message>
+        <source>Kopiert das Anpassungsdiagramm in die Zwischenablage</source>
+        <translation>Copies the fitting diagram to the clipboard</translation>
+    </message>
+    <message>
+        <source>Dichtefunktion: Rho von r gleich Rho null mal e hoch minus r durch a</source>
+        <translation>Density function: rho of r equals rho zero times e to the minus r over a</translation>
+    </message>
+    <message>
+        <source>Rho</source>
+        <translation>Rho</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>Sonne (Index)</source>
+        <translation>Sun (subscript)</translation>
+    </message>
+    <message>
+        <source>Anfangsdichte</source>
+        <translation>Initial density</translation>
+    </message>
+    <message>
+        <source>Anfangsdichte in kg/m³</source>
+        <translation>Initial density in kg/m³</translation>
+    </message>
+    <message>
+        <source>Skalenlänge</source>
+        <translation>Scale length</translation>
+    </message>
+    <message>
+        <source>Skalenlänge in kpc</source>
+        <translation>Scale length in kpc</translation>
+    </message>
+    <message>
+        <source>Anzahl der Modellsterne</source>
+        <translation>Number of model stars</translation>
+    </message>
+    <message>
+        <source>Gesamtmasse in Milliarden Sonnenmassen</source>
+        <translation>Total mass in billions of solar masses</translation>
+    </message>
+    <message>
+        <source>Rahmen des Dichtediagramms</source>
+        <translation>Frame of the density plot</translation>
+    </message>
+    <message>
+        <source>Dichtediagramm</source>
+        <translation>Density plot</translation>
+    </message>
+    <message>
+        <source>Achsen des Dichtediagramms</source>
+        <translation>Axes of the density plot</translation>
+    </message>
+    <message>
+        <source>Dichte der Materie über dem Abstand vom Zentrum</source>
+        <translation>Density of matter against the distance from the centre</translation>
+    </message>
+    <message>
+        <source>Messtabelle</source>
+        <translation>Measurement table</translation>
+    </message>
+    <message>
+        <source>Messwerte: Nummer, Abstand r, Gravitationskraft, Rotationsgeschwindigkeit</source>
+        <translation>Measurements: number, distance r, gravitational force, rotation speed</translation>
+    </message>
+    <message>
+        <source>Kraftdiagramm</source>
+        <translation>Force diagram</translation>
+    </message>
+    <message>
+        <source>Achsen des Kraftdiagramms</source>
+        <translation>Axes of the force diagram</translation>
+    </message>
+    <message>
+        <source>Gemessene Gravitationskraft über der Entfernung vom Zentrum</source>
+        <translation>Measured gravitational force against the distance from the centre</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsdiagramm</source>
+        <translation>Speed diagram</translation>
+    </message>
+    <message>
+        <source>Achsen des Geschwindigkeitsdiagramms</source>
+        <translation>Axes of the speed diagram</translation>
+    </message>
+    <message>
+        <source>Gemessene Rotationsgeschwindigkeit über der Entfernung vom Zentrum</source>
+        <translation>Measured rotation speed against the distance from the centre</translation>
+    </message>
+    <message>
+        <source>Rahmen der Kurvenanpassung</source>
+        <translation>Frame of the curve-fitting button</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Messung</source>
+        <translation>Hint on measuring</translation>
+    </message>
+    <message>
+        <source>Kurvenanpassung</source>
+        <translation>Curve fitting</translation>
+    </message>
+    <message>
+        <source>Achsen des Anpassungsdiagramms: Rotationsgeschwindigkeit in km/s über dem Abstand in kpc</source>
+        <translation>Axes of the fitting diagram: rotation speed in km/s against the distance in kpc</translation>
+    </message>
+    <message>
+        <source>Gemessene Geschwindigkeiten und Rotationskurve einer exponentiellen Scheibe</source>
+        <translation>Measured speeds and the rotation curve of an exponential disk</translation>
+    </message>
+    <message>
+        <source>Anfangsdichte der Anpassung</source>
+        <translation>Initial density of the fit</translation>
+    </message>
+    <message>
+        <source>Skalenlänge der Anpassung</source>
+        <translation>Scale length of the fit</translation>
+    </message>
+    <message>
+        <source>Rahmen der Zwischenablage</source>
+        <translation>Frame of the clipboard button</translation>
+    </message>
+    <message>
+        <source>Zentraldichte des Modellhalos</source>
+        <translation>Central density of the model halo</translation>
+    </message>
+    <message>
+        <source>Wirkt bei „Galaxie neu berechnen“</source>
+        <translation>Takes effect with “Compute a new galaxy”</translation>
+    </message>
+    <message>
+        <source>Zentraldichte des Modellhalos in Sonnenmassen pro Kubikparsec</source>
+        <translation>Central density of the model halo in solar masses per cubic parsec</translation>
+    </message>
+    <message>
+        <source>Kernradius des Modellhalos</source>
+        <translation>Core radius of the model halo</translation>
+    </message>
+    <message>
+        <source>Kernradius des Modellhalos in kpc</source>
+        <translation>Core radius of the model halo in kpc</translation>
+    </message>
+    <message>
+        <source>Anzahl der Halo-Teilchen</source>
+        <translation>Number of halo particles</translation>
+    </message>
+    <message>
+        <source>Masse des Halos in Milliarden Sonnenmassen</source>
+        <translation>Mass of the halo in billions of solar masses</translation>
+    </message>
+    <message>
+        <source>Zentraldichte Rho h in Sonnenmassen pro Kubikparsec</source>
+        <translation>Central density rho h in solar masses per cubic parsec</translation>
+    </message>
+    <message>
+        <source>Kernradius r c in kpc</source>
+        <translation>Core radius r c in kpc</translation>
+    </message>
+    <message>
+        <source>Halo-Teilchen</source>
+        <translation>Halo particles</translation>
+    </message>
+    <message>
+        <source>Milliarden Sonnenmassen</source>
+        <translation>Billions of solar masses</translation>
+    </message>
+    <message>
+        <source>Halo aus Dunkler Materie</source>
+        <translation>Dark-matter halo</translation>
+    </message>
+    <message>
+        <source>Halo zeigen</source>
+        <translation>Show halo</translation>
+    </message>
+    <message>
+        <source>Zeigt die Teilchen des Halos in der 3D-Ansicht</source>
+        <translation>Shows the halo particles in the 3D view</translation>
+    </message>
+    <message>
+        <source>Infobox</source>
+        <translation>Info panel</translation>
+    </message>
+    <message>
+        <source>Erklärung des Programms</source>
+        <translation>Explanation of the program</translation>
+    </message>
+    <message>
+        <source>Die Modellgalaxie, die Modellsterne, die Messung mit der Probemasse, die Rotationskurve einer exponentiellen Scheibe und die Kurvenanpassung, mit Formeln.</source>
+        <translation>The model galaxy, the model stars, the measurement with the probe mass, the rotation curve of an exponential disk and the curve fitting, with formulas.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Option %1 braucht einen Wert.</source>

@@ -11,16 +11,21 @@ QString startSeedText(std::uint64_t seed) {
         .arg(QString::number(seed));
 }
 
-QLabel* showStartSeed(QWidget* infoPanel, QPushButton* regenerateButton, std::uint64_t seed) {
+void showStartSeed(QLabel* line, QPushButton* regenerateButton, std::uint64_t seed) {
     regenerateButton->setToolTip(
         startSeedText(seed) + '\n' +
         QCoreApplication::translate("SeedDisplay",
                                     "Mit --seed %1 gestartet, baut das Programm dieselben Galaxien.")
             .arg(QString::number(seed)));
-    // The strip between the picture's bottom (row 674) and the panel's bevel, left of the close button.
-    auto* line = new QLabel(startSeedText(seed), infoPanel);
+    line->setText(startSeedText(seed));
+}
+
+QLabel* makeStartSeedLine(QWidget* infoPanel) {
+    // The strip between the picture's bottom (row 674) and the panel's bevel, right of the close button
+    // (which ends at column 601); the language switch takes the strip left of it.
+    auto* line = new QLabel(infoPanel);
     line->setObjectName("seedText");
-    line->setGeometry(13, 680, 380, 20);
+    line->setGeometry(612, 680, 368, 20);
     line->setFont(windowFont(11, false));
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -12,6 +12,9 @@ class QWidget;
 // galaxies with --seed N.
 QString startSeedText(std::uint64_t seed);
 
-// Shows the seed in the tooltip of the regenerate button and as a read-only line in the info panel's
-// free strip left of its close button, outside the picture. Returns the line.
-QLabel* showStartSeed(QWidget* infoPanel, QPushButton* regenerateButton, std::uint64_t seed);
+// A read-only line for the seed in the info panel's free strip right of its close button, outside the
+// picture and clear of the language switch left of the button.
+QLabel* makeStartSeedLine(QWidget* infoPanel);
+
+// Shows the seed, in the language now installed, on that line and in the tooltip of the regenerate button.
+void showStartSeed(QLabel* line, QPushButton* regenerateButton, std::uint64_t seed);

@@ -58,14 +58,9 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     localeSeparator_ = localeDecimalSeparator();
     state_.DecimalSeparator = localeSeparator_;
     buildControls();
-    seedText = showStartSeed(Panel2, Button1, startSeed_);
-    // The seed line's box reaches under the language switch (room for the longest seed); the switch
-    // must stay on top, or the line would take its clicks.
-    LanguageGerman->raise();
-    LanguageEnglish->raise();
+    seedText = makeStartSeedLine(Panel2);
     buildComparisonColumn();
     buildHaloControls();
-    nameControlsForScreenReaders(*this);
     letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBarHaloDensity,
                  ScrollBarHaloCore});
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });

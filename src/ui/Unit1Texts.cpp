@@ -5,9 +5,11 @@
 #include "platform/BackgroundSwap.h"
 #include "platform/JpegDecoder.h"
 #include "probe/DecimalSeparatorChange.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
 #include "ui/InfoPicture.h"
 #include "ui/Pictures.h"
+#include "ui/SeedDisplay.h"
 #include "ui/WidgetLook.h"
 #include "view/FaceOnMap.h"
 
@@ -113,6 +115,9 @@ void TForm1::retranslate() {
     // After the separator: the column's values and fit quality carry numbers.
     retranslateComparison();
     retranslatePictures();
+    showStartSeed(seedText, Button1, startSeed_);
+    // After the captions: buttons are named by them.
+    nameControlsForScreenReaders(*this);
     showState();
 }
 

@@ -91,6 +91,7 @@ private slots:
     void tabStopsOnlyAtVisibleControls_data();
     void tabStopsOnlyAtVisibleControls();
     void keyboardOnlyRunMeasuresAndOpensTheFitPanel();
+    void namesFollowTheInterfaceLanguage();
 };
 
 void AccessibilityTest::everyVisibleControlIsNamed_data() {
@@ -245,6 +246,26 @@ void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
     QVERIFY(form->surfaces().PaintBox5 != form->surfaces().Image5); // marks and curve drawn
     QVERIFY(errors.isEmpty());
     QVERIFY(mouseErrors.isEmpty());
+}
+
+// A screen reader reads the names in the language of the interface, and a switch renames every control.
+void AccessibilityTest::namesFollowTheInterfaceLanguage() {
+    QStringList errors;
+    auto form = openWindow(errors);
+    QVERIFY(form);
+    const auto names = [&form] {
+        return QStringList{form->ScrollBar1->accessibleName(), form->Edit1->accessibleName(),
+                           form->Button1->accessibleName(), form->PaintBox1->accessibleName(),
+                           form->ScrollBarHaloDensity->accessibleName()};
+    };
+    const QStringList german = names();
+    QCOMPARE(german.first(), QString("Neigung"));
+    form->setLanguage(Language::English);
+    QCOMPARE(names(), (QStringList{"Tilt", "Number of model stars", "Compute a new galaxy", "Disk view",
+                                   "Central density of the model halo"}));
+    form->setLanguage(Language::German);
+    QCOMPARE(names(), german);
+    QVERIFY(errors.isEmpty());
 }
 
 QTEST_MAIN(AccessibilityTest)

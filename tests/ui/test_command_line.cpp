@@ -103,9 +103,16 @@ void CommandLineTest::languageIsRemembered() {
 }
 
 void CommandLineTest::seedIsShownOnTheInfoPanelAndTheButton() {
-    TForm1 form(18446744073709551615ULL, Language::English);
+    {
+        // In English from the start, and back in German after a switch.
+        TForm1 english(18446744073709551615ULL, Language::English);
+        QCOMPARE(english.language(), Language::English);
+        QCOMPARE(english.seedText->text(), QString("Seed of the random generator: 18446744073709551615"));
+        english.setLanguage(Language::German);
+        QCOMPARE(english.seedText->text(), QString("Startwert des Zufallsgenerators: 18446744073709551615"));
+    }
+    TForm1 form(18446744073709551615ULL);
     form.setMessageSink([](TForm1::MessageKind, const QString&) {});
-    QCOMPARE(form.language(), Language::English);
     const QString expected = "Startwert des Zufallsgenerators: 18446744073709551615";
     QVERIFY2(form.Button1->toolTip().contains(expected), qPrintable(form.Button1->toolTip()));
     QVERIFY(form.seedText);
@@ -116,6 +123,8 @@ void CommandLineTest::seedIsShownOnTheInfoPanelAndTheButton() {
     QVERIFY(form.seedText->fontMetrics().horizontalAdvance(expected) <= form.seedText->width());
     QVERIFY(!form.seedText->geometry().intersects(form.Image1->geometry()));
     QVERIFY(!form.seedText->geometry().intersects(form.Button9->geometry()));
+    QVERIFY(!form.seedText->geometry().intersects(form.LanguageGerman->geometry()));
+    QVERIFY(!form.seedText->geometry().intersects(form.LanguageEnglish->geometry()));
     QVERIFY(form.Panel2->contentsRect().contains(form.seedText->geometry()));
 }
 
