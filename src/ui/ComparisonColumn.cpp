@@ -11,20 +11,14 @@
 #include <QScrollBar>
 
 namespace {
-const QColor ColumnGrey(65, 65, 65);
-const QColor Caption(0, 255, 255);
-const QColor Text(255, 255, 255);
+const QColor ColumnGrey = WindowColors::PanelGrey;
+const QColor Caption = WindowColors::Aqua;
+const QColor Text = WindowColors::White;
 const QColor Dim(200, 200, 200);
-
-template <class W> W* at(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 QLabel* text(QWidget* parent, const char* name, int size, bool bold, QColor color, int left, int top,
              int width, int height) {
-    auto* label = at(new QLabel(parent), name, left, top, width, height);
+    auto* label = place(new QLabel(parent), name, left, top, width, height);
     label->setFont(windowFont(size, bold));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -33,13 +27,13 @@ QLabel* text(QWidget* parent, const char* name, int size, bool bold, QColor colo
 }
 
 QPushButton* pushButton(QWidget* parent, const char* name, int top) {
-    auto* button = at(new QPushButton(parent), name, 12, top, 238, 25);
+    auto* button = place(new QPushButton(parent), name, 12, top, 238, 25);
     button->setFont(windowFont(13, true));
     return button;
 }
 
 QScrollBar* slider(QWidget* parent, const char* name, int top, int minimum, int maximum, int start) {
-    auto* bar = at(new QScrollBar(Qt::Horizontal, parent), name, 12, top, 238, 14);
+    auto* bar = place(new QScrollBar(Qt::Horizontal, parent), name, 12, top, 238, 14);
     bar->setRange(minimum, maximum);
     bar->setValue(start);
     bar->setSingleStep(1);
@@ -58,13 +52,13 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
 
     title_ = text(this, "ComparisonTitle", 13, true, Caption, 12, 8, 238, 18);
     galaxyLabel_ = text(this, "GalaxyLabel", 13, true, Text, 12, 34, 238, 16);
-    Galaxy = at(new QComboBox(this), "GalaxyChoice", 12, 52, 238, 24);
+    Galaxy = place(new QComboBox(this), "GalaxyChoice", 12, 52, 238, 24);
     Galaxy->setFont(windowFont(13, false));
     GalaxyInfo = text(this, "GalaxyInfo", 11, false, Dim, 12, 82, 238, 58);
     OutsideNote = text(this, "OutsideNote", 11, true, QColor(255, 200, 120), 12, 142, 238, 16);
 
     haloTitle_ = text(this, "HaloTitle", 13, true, Caption, 12, 172, 238, 18);
-    Halo = at(new QCheckBox(this), "HaloSwitch", 12, 194, 238, 20);
+    Halo = place(new QCheckBox(this), "HaloSwitch", 12, 194, 238, 20);
     Halo->setFont(windowFont(13, true));
     setColors(Halo, ColumnGrey, Text);
     haloDensityLabel_ = text(this, "HaloDensityLabel", 13, true, Text, 12, 222, 238, 18);

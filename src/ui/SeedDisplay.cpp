@@ -25,7 +25,7 @@ QLabel* makeStartSeedLine(QWidget* infoPanel) {
     // (which ends at column 601); the language switch takes the strip left of it.
     auto* line = new QLabel(infoPanel);
     line->setObjectName("seedText");
-    line->setGeometry(612, 680, 368, 20);
+    line->setGeometry(616, 680, 364, 20);
     line->setFont(windowFont(11, false));
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);

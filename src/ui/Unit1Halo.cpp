@@ -16,15 +16,7 @@
 
 namespace {
 
-const QColor DarkGrey(98, 98, 98);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-
-template <class W> W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
+using namespace WindowColors;
 
 QCheckBox* checkBox(QWidget* parent, const char* name, int l, int t, int w, int h) {
     auto* box = place(new QCheckBox(parent), name, l, t, w, h);
@@ -48,18 +40,12 @@ QScrollBar* haloSlider(QWidget* parent, const char* name, int l, int t, int mini
     bar->setValue(position);
     bar->setSingleStep(1);
     bar->setPageStep(10);
-    setColors(bar, QColor(240, 240, 240), Black, QPalette::Window, QPalette::ButtonText);
-    setColors(bar, QColor(240, 240, 240), Black, QPalette::Button, QPalette::WindowText);
+    setScrollBarLook(bar);
     return bar;
 }
 
 QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w) {
-    auto* edit = place(new QLineEdit(parent), name, l, t, w, 19);
-    edit->setReadOnly(true);
-    edit->setFont(windowFont(11, true));
-    edit->setFocusPolicy(Qt::NoFocus);
-    setColors(edit, White, Black, QPalette::Base, QPalette::Text);
-    return edit;
+    return readOnlyEdit(parent, name, true, l, t, w, 19);
 }
 
 } // namespace

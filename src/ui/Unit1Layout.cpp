@@ -20,21 +20,7 @@
 
 namespace {
 
-const QColor DarkGrey(98, 98, 98);
-const QColor DiagramGrey(93, 93, 93);
-const QColor PanelGrey(65, 65, 65);
-const QColor LightGrey(218, 218, 218);
-const QColor GridWhite(244, 244, 244);
-const QColor Silver(192, 192, 192);
-const QColor Aqua(0, 255, 255);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-
-template <class W> W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
+using namespace WindowColors;
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QColor background, QColor captionColor, int l, int t,
                     int w, int h) {
@@ -90,18 +76,8 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
     bar->setValue(position);
     bar->setSingleStep(1);
     bar->setPageStep(largeChange);
-    setColors(bar, QColor(240, 240, 240), Black, QPalette::Window, QPalette::ButtonText);
-    setColors(bar, QColor(240, 240, 240), Black, QPalette::Button, QPalette::WindowText);
+    setScrollBarLook(bar);
     return bar;
-}
-
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name, bool bold, int l, int t, int w, int h) {
-    auto* edit = place(new QLineEdit(parent), name, l, t, w, h);
-    edit->setReadOnly(true);
-    edit->setFont(windowFont(11, bold));
-    edit->setFocusPolicy(Qt::NoFocus);
-    setColors(edit, White, Black, QPalette::Base, QPalette::Text);
-    return edit;
 }
 
 } // namespace

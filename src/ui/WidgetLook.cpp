@@ -5,9 +5,26 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
+
+void setScrollBarLook(QScrollBar* bar) {
+    setColors(bar, QColor(240, 240, 240), WindowColors::Black, QPalette::Window, QPalette::ButtonText);
+    setColors(bar, QColor(240, 240, 240), WindowColors::Black, QPalette::Button, QPalette::WindowText);
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name, bool bold, int left, int top, int width,
+                        int height) {
+    auto* edit = place(new QLineEdit(parent), name, left, top, width, height);
+    edit->setReadOnly(true);
+    edit->setFont(windowFont(11, bold));
+    edit->setFocusPolicy(Qt::NoFocus);
+    setColors(edit, WindowColors::White, WindowColors::Black, QPalette::Base, QPalette::Text);
+    return edit;
+}
 
 QFont windowFont(int pixelSize, bool bold, const char* family) {
     return toQFont(FontSpec{family, pixelSize, bold});
