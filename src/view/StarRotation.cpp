@@ -1,4 +1,4 @@
-// Why this is exact. The specified rotation rounds each product and sum to a 64-bit significand and
+// Why this is exact. The view rotation (rotatePoint) rounds each product and sum to a 64-bit significand and
 // then to double, which only x87 code does and which does not vectorise. The pass below computes the
 // same rotation in plain doubles instead. For coordinates up to CoordinateBound both results lie within
 // about 1e-10 of the true real-number rotation, so they round to the same integer unless the value lies
