@@ -11,8 +11,8 @@
 #include "probe/HaloForceSum.h"
 #include "probe/ModelForce.h"
 #include "probe/ProbePress.h"
-#include "view/RenderScene.h"
 #include "reference/SceneReference.h"
+#include "view/RenderScene.h"
 
 #include "BenchSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DiagramGeometry.h"
 #include "model/DarkHalo.h"
+#include "model/DiagramGeometry.h"
 #include "model/GridPoint.h"
 #include "model/LazyZeroAllocator.h"
 #include "model/Units.h"

@@ -20,7 +20,7 @@ inline constexpr int DensityStart = 40;
 inline constexpr int CoreRadiusMin = 5;  // 0.5 kpc
 inline constexpr int CoreRadiusMax = 70; // 7.0 kpc
 inline constexpr int CoreRadiusStart = 30;
-inline constexpr double DensityPerStep = 0.001; // solar masses per pc^3
+inline constexpr double DensityPerStep = 0.001;  // solar masses per pc^3
 inline constexpr double CoreRadiusPerStep = 0.1; // kpc
 
 HaloParameters parameters(int densityPosition, int coreRadiusPosition);

@@ -1,7 +1,7 @@
 #include "analysis/TheoryCurve.h"
-#include "reference/ExponentialDiskFactor.h"
 #include "model/ModelState.h"
 #include "platform/InvalidFloatOperation.h"
+#include "reference/ExponentialDiskFactor.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,8 @@ TEST(DiagramRefresh, LaysDownThePictureBeneathTheBoxAndKeepsPenAndBrush) {
         int wrong = 0;
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
-                wrong += box.pixel(x, y) != picture.pixel(x + ProbeDiagram::OffsetInPicture.x, y + ProbeDiagram::OffsetInPicture.y);
+                wrong += box.pixel(x, y) != picture.pixel(x + ProbeDiagram::OffsetInPicture.x,
+                                                          y + ProbeDiagram::OffsetInPicture.y);
         EXPECT_EQ(wrong, 0) << d.name;
         EXPECT_EQ(box.penColor(), Colors::Blue) << d.name;
         EXPECT_EQ(box.penWidth(), 2) << d.name;

@@ -21,7 +21,8 @@ TEST(ProbePress, TurnsThePressedPixelIntoTheProbePositionInMetres) {
     for (const PressCase& c : cases) {
         setProbeRadius(*state, c.X, c.Y);
         setProbePosition(*state, c.X, c.Y);
-        const double radius = std::sqrt(double(c.gridX * c.gridX + c.gridZ * c.gridZ)) * units::GridUnitMeters;
+        const double radius =
+            std::sqrt(double(c.gridX * c.gridX + c.gridZ * c.gridZ)) * units::GridUnitMeters;
         EXPECT_DOUBLE_EQ(state->ProbeX, c.gridX * units::GridUnitMeters) << c.X << ", " << c.Y;
         EXPECT_DOUBLE_EQ(state->ProbeY, c.gridZ * units::GridUnitMeters) << c.X << ", " << c.Y;
         EXPECT_DOUBLE_EQ(state->ProbeRadius, radius) << c.X << ", " << c.Y;

@@ -1,9 +1,9 @@
 #include "ViewTestSupport.h"
 
 #include "platform/VectorUnit.h"
+#include "reference/SceneReference.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
-#include "reference/SceneReference.h"
 #include "view/ViewAngles.h"
 
 #include <gtest/gtest.h>

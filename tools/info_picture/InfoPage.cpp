@@ -256,8 +256,9 @@ QImage renderInfoPage() {
         InfoPage::tr("Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt "
                      "sind; so kann kein einzelner naher Stern das Ergebnis beherrschen."));
     left.heading("6", InfoPage::tr("Dunkle Materie zuschalten"));
-    left.paragraph(InfoPage::tr("„Halo aus Dunkler Materie“ (3D-Darstellung) fügt unsichtbare Teilchen hinzu; "
-                                "die Kurve bleibt dann außen flach."));
+    left.paragraph(
+        InfoPage::tr("„Halo aus Dunkler Materie“ (3D-Darstellung) fügt unsichtbare Teilchen hinzu; "
+                     "die Kurve bleibt dann außen flach."));
     warnIfOverfull(left, "left");
 
     Column right(painter, PageWidth / 2.0 + Gutter / 2);
