@@ -18,10 +18,10 @@ void decideOccupancy(ModelState& state, GalaxyDrawSource& draws) {
                 // Every cell takes its draw, also those emptied below, so the sequence of draws does not
                 // depend on which cells may hold a star.
                 const double u = draws.real();
-                StarCell cell = u <= p ? 1 : 0;
+                bool star = u <= p;
                 if (j < FirstStarLayer || j > LastStarLayer || r > DiskRadius)
-                    cell = 0;
-                state.StarGrid[gridIndex(i, j, k)] = cell;
+                    star = false;
+                state.StarGrid.assign(gridIndex(i, j, k), star);
             }
 }
 
@@ -30,12 +30,12 @@ void listStars(ModelState& state, GalaxyDrawSource& draws) {
     for (int i = 1; i <= GridCellsI; ++i)
         for (int j = 1; j <= GridCellsJ; ++j)
             for (int k = 1; k <= GridCellsK; ++k) {
-                StarCell& cell = state.StarGrid[gridIndex(i, j, k)];
-                if (cell != 1)
+                const int cell = gridIndex(i, j, k);
+                if (state.StarGrid[cell] != 1)
                     continue;
                 if (n == StarCapacity) {
                     // The lists are full: the cell stays empty so the grid still matches the lists.
-                    cell = 0;
+                    state.StarGrid.reset(cell);
                     continue;
                 }
                 GridPoint& star = state.Stars[n];

@@ -44,8 +44,8 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
     return table;
 }
 
-// Below this many stars, emptying their cells one by one reads and writes less memory than clearing
-// the star layers whole (1.5 MB): each star costs a read of its 12 bytes and a write to a cache line.
+// Below this many stars, emptying their cells one by one touches less memory than clearing the grid
+// whole (365 KB): each star costs a read of its 12 bytes and a write to a cache line.
 constexpr int StarsEmptiedOneByOne = 32768;
 
 // What a row's stars are made of: the row's place, the hits' offsets along it and three jitter draws a hit.
@@ -88,23 +88,20 @@ void writeRowStarsScalar(const RowStars& row, int listed, std::int32_t* stars, s
 
 // Empties the grid, which holds exactly the listed stars. A few stars have their cells emptied one by
 // one, which leaves most of the grid untouched: the first generation finds it still zero and writes
-// only its stars' cells, so most of the grid's pages are never touched in a typical run. Many stars
-// are emptied fastest by clearing the star layers whole.
+// only its stars' cells, so a small galaxy never touches most of the grid's pages. Many stars are
+// emptied fastest by clearing the grid whole.
 void emptyListedCells(ModelState& state) {
-    StarCell* const grid = state.StarGrid.data();
     const int count = std::clamp(state.StarCount, 0, StarCapacity);
     state.StarCount = 0;
     if (count > StarsEmptiedOneByOne) {
-        constexpr int LayerCells = (LastStarLayer - FirstStarLayer + 1) * GridCellsK;
-        for (int i = 1; i <= GridCellsI; ++i)
-            std::fill_n(grid + gridIndex(i, FirstStarLayer, 1), LayerCells, StarCell{0});
+        state.StarGrid.clear();
         return;
     }
     for (int n = 0; n < count; ++n) {
         const GridPoint& star = state.Stars[n];
         const int i = star.x + CentreI, j = star.y + CentreJ, k = star.z + CentreK;
         if (i >= 1 && i <= GridCellsI && j >= 1 && j <= GridCellsJ && k >= 1 && k <= GridCellsK)
-            grid[gridIndex(i, j, k)] = 0;
+            state.StarGrid.reset(gridIndex(i, j, k));
     }
 }
 
@@ -112,10 +109,10 @@ void emptyListedCells(ModelState& state) {
 // cells, taking three integer draws per star from jitterDraws in star order; returns the new star
 // count. Hits beyond the capacity of the lists stay empty, so the grid holds exactly the listed stars.
 int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitOffsets, int hits,
-                 StarCell* cells, int n, Random& jitterDraws) {
+                 int firstCell, int n, Random& jitterDraws) {
     const int listed = std::min(hits, StarCapacity - n);
     for (int h = 0; h < listed; ++h)
-        cells[hitOffsets[h]] = 1;
+        state.StarGrid.set(static_cast<std::size_t>(firstCell + hitOffsets[h]));
     std::int32_t jitter[3 * GridCellsK];
     jitterDraws.integers(3, jitter, static_cast<std::size_t>(3 * listed));
     const RowStars rowStars{row.dx,     row.dy, row.firstDz, scaledCoordinates().data() + (CentreK - 1),
@@ -144,7 +141,6 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
 // stretch and the cells outside are never computed. The integer draws come after all real draws, so
 // a second generator starts there and follows the stars as the rows list them.
 void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
-    StarCell* const grid = state.StarGrid.data();
     std::uint64_t draws[GridCellsK];
     std::int32_t hitOffsets[GridCellsK + DiskRowOffsetSlack];
     std::int64_t thresholdsAlongK[3][GridCellsK];
@@ -154,20 +150,15 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
     for (int i = 1; i <= GridCellsI; ++i) {
         thresholds.fillSlab(i - CentreI, thresholdsAlongK);
         for (int j = 1; j <= GridCellsJ; ++j) {
-            StarCell* const rowCells = grid + gridIndex(i, j, 1);
             const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
             if (row.count == 0)
                 continue;
             const int firstK = row.firstDz + CentreK;
-            // The row's cells are marked after its draws are made and decided: asking for their cache
-            // lines now lets the memory fetch them meanwhile.
-            for (int c = 0; c < row.count; c += 64)
-                __builtin_prefetch(rowCells + (firstK - 1) + c, 1);
             random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
                              static_cast<std::size_t>(row.count), draws);
             const int hits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1),
                                            row.count, hitOffsets);
-            n = listRowStars(state, row, hitOffsets, hits, rowCells + (firstK - 1), n, jitterDraws);
+            n = listRowStars(state, row, hitOffsets, hits, gridIndex(i, j, firstK), n, jitterDraws);
         }
     }
     state.StarCount = n;

@@ -4,6 +4,7 @@
 #include "model/DiagramGeometry.h"
 #include "model/GridPoint.h"
 #include "model/LazyZeroAllocator.h"
+#include "model/OccupancyGrid.h"
 #include "model/Units.h"
 
 #include <array>
@@ -25,10 +26,6 @@ inline constexpr int GridCellsK = 540;
 inline constexpr int GridCellCount = GridCellsI * GridCellsJ * GridCellsK; // 2,916,000
 inline constexpr int StarCapacity = 320000;
 inline constexpr int MeasurementCapacity = 500;
-
-// A cell of StarGrid: 1 holds a star, 0 is empty. One byte a cell keeps the grid at 2.9 MB, which the
-// generation writes (the disk's part) on every run.
-using StarCell = std::uint8_t;
 
 // Index of cell (i, j, k), each counted from 1, in StarGrid (k varies fastest).
 constexpr int gridIndex(int i, int j, int k) {
@@ -53,7 +50,7 @@ struct ModelState {
 
     // GridCellCount cells, 0 or 1: exactly the cells of Stars[0 .. StarCount - 1] hold 1. GenerateGalaxy
     // keeps that and relies on it, emptying the grid by the star list.
-    std::vector<StarCell, LazyZeroAllocator<StarCell>> StarGrid;
+    OccupancyGrid StarGrid;
     std::int32_t StarCount = 0;
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> Stars;        // StarCapacity entries, grid units
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> ViewStars;    // StarCapacity entries, view units

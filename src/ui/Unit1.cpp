@@ -87,6 +87,7 @@ void TForm1::drawPictures() {
     refreshPaintBox4(surfaces_);
     surfaces_.PaintBox5.draw(0, 0, surfaces_.Image5);
     surfaces_.PaintBox2.draw(0, 0, surfaces_.x);
+    picturesLanguage_ = language_;
 }
 
 void TForm1::wireEvents() {

@@ -238,6 +238,7 @@ private:
     std::uint64_t startSeed_ = 0;
     Canvas image1Picture_{968, 670};
     std::optional<Language> image1Language_;
+    std::optional<Language> picturesLanguage_; // the language the diagrams' pictures were drawn in
     Canvas image2Picture_{125, 40};
     std::vector<std::array<std::string, MeasurementTableColumns>> shownCells_;
     KeyboardProbe* keyboardProbe_ = nullptr;

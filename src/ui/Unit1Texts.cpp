@@ -134,19 +134,24 @@ void TForm1::showTableHeader() {
 }
 
 void TForm1::retranslatePictures() {
-    redrawBeneath(surfaces_.x, surfaces_.PaintBox2, {0, 0}, drawDensityAxesPicture);
-    redrawBeneath(surfaces_.Image3, surfaces_.PaintBox3, ProbeDiagram::OffsetInPicture,
-                  drawForceDiagramPicture);
-    redrawBeneath(surfaces_.Image4, surfaces_.PaintBox4, ProbeDiagram::OffsetInPicture,
-                  drawSpeedDiagramPicture);
+    // The diagrams' pictures carry texts only: drawn once more in the language they already show, they
+    // would come out the same, at the cost of a second set of buffers at start-up.
+    if (picturesLanguage_ != language_) {
+        redrawBeneath(surfaces_.x, surfaces_.PaintBox2, {0, 0}, drawDensityAxesPicture);
+        redrawBeneath(surfaces_.Image3, surfaces_.PaintBox3, ProbeDiagram::OffsetInPicture,
+                      drawForceDiagramPicture);
+        redrawBeneath(surfaces_.Image4, surfaces_.PaintBox4, ProbeDiagram::OffsetInPicture,
+                      drawSpeedDiagramPicture);
 
-    // The fitting diagram: the marks lie in Image5's picture, the curve in PaintBox5 over it.
-    Canvas fitPicture(FitDiagram::Width, FitDiagram::Height);
-    drawFitDiagramPicture(fitPicture);
-    const Canvas markedBefore = surfaces_.Image5;
-    swapBackground(surfaces_.Image5, surfaces_.FitBackground, fitPicture);
-    swapBackground(surfaces_.PaintBox5, markedBefore, surfaces_.Image5);
-    surfaces_.FitBackground.draw(0, 0, fitPicture);
+        // The fitting diagram: the marks lie in Image5's picture, the curve in PaintBox5 over it.
+        Canvas fitPicture(FitDiagram::Width, FitDiagram::Height);
+        drawFitDiagramPicture(fitPicture);
+        const Canvas markedBefore = surfaces_.Image5;
+        swapBackground(surfaces_.Image5, surfaces_.FitBackground, fitPicture);
+        swapBackground(surfaces_.PaintBox5, markedBefore, surfaces_.Image5);
+        surfaces_.FitBackground.draw(0, 0, fitPicture);
+        picturesLanguage_ = language_;
+    }
 
     // The face-on map carries the unit's name; in 3D mode the disk view shows no text.
     const std::string unitName = QCoreApplication::translate("FaceOnMap", FaceOnMap::UnitName).toStdString();

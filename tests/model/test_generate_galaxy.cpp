@@ -13,7 +13,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -42,7 +41,7 @@ private:
 };
 
 long long occupiedCells(const ModelState& state) {
-    return std::accumulate(state.StarGrid.begin(), state.StarGrid.end(), 0LL);
+    return static_cast<long long>(state.StarGrid.count());
 }
 
 bool isAllowedCell(int dx, int dy, int dz) {

@@ -879,7 +879,7 @@ void Monkey::checkStars() const {
     const int stars = state_.StarCount;
     if (stars < 0 || stars > StarCapacity)
         broken(QString("StarCount %1").arg(stars));
-    const long ones = std::count(state_.StarGrid.begin(), state_.StarGrid.end(), 1);
+    const long ones = static_cast<long>(state_.StarGrid.count());
     if (ones != stars)
         broken(QString("StarGrid holds %1 stars, StarCount is %2").arg(ones).arg(stars));
     for (int n = 0; n < stars; ++n) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/LazyZeroAllocator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The cells of the model grid, one bit each: 1 holds a star, 0 is empty. The 2,916,000 cells take
+// 365 KB, so the part a generation writes stays in the processor's caches and a small galaxy touches
+// few pages of memory. Cells are numbered as gridIndex numbers them.
+class OccupancyGrid {
+public:
+    explicit OccupancyGrid(std::size_t cells) : cells_(cells), words_((cells + 63) / 64) {}
+
+    std::size_t size() const { return cells_; }
+    // 1 or 0; cell must be below size().
+    int operator[](std::size_t cell) const { return static_cast<int>(words_[cell / 64] >> (cell % 64) & 1u); }
+    void set(std::size_t cell) { words_[cell / 64] |= bit(cell); }
+    void reset(std::size_t cell) { words_[cell / 64] &= ~bit(cell); }
+    void assign(std::size_t cell, bool star) { star ? set(cell) : reset(cell); }
+    // Empties every cell.
+    void clear();
+    // How many cells hold a star.
+    std::size_t count() const;
+
+    bool operator==(const OccupancyGrid& other) const {
+        return cells_ == other.cells_ && words_ == other.words_;
+    }
+
+private:
+    static std::uint64_t bit(std::size_t cell) { return std::uint64_t{1} << (cell % 64); }
+
+    std::size_t cells_;
+    std::vector<std::uint64_t, LazyZeroAllocator<std::uint64_t>> words_;
+};
