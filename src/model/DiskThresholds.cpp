@@ -8,16 +8,21 @@
 namespace {
 
 // Each squared distance s that some star-layer cell within the disk has. Depends on the grid alone, so
-// it is found once.
+// it is found once. s depends on |dx|, |dy| and |dz| only, and on the grid each runs through every value
+// from 0 to its largest, so a quarter of one layer per |dy| gives them all.
 const std::vector<std::int32_t>& diskSquaredDistances() {
     static const std::vector<std::int32_t> distances = [] {
+        constexpr int LargestDx = std::max(CentreI - 1, GridCellsI - CentreI);
+        constexpr int LargestDy = std::max(CentreJ - FirstStarLayer, LastStarLayer - CentreJ);
+        constexpr int LargestDz = std::max(CentreK - 1, GridCellsK - CentreK);
         std::vector<bool> occurs(DiskRadiusSquared + 1, false);
-        for (int dx = 1 - CentreI; dx <= GridCellsI - CentreI; ++dx)
-            for (int dy = FirstStarLayer - CentreJ; dy <= LastStarLayer - CentreJ; ++dy)
-                for (int dz = 1 - CentreK; dz <= GridCellsK - CentreK; ++dz) {
+        for (int dx = 0; dx <= LargestDx; ++dx)
+            for (int dy = 0; dy <= LargestDy; ++dy)
+                for (int dz = 0; dz <= LargestDz; ++dz) {
                     const int s = dx * dx + dy * dy + dz * dz;
-                    if (s <= DiskRadiusSquared)
-                        occurs[s] = true;
+                    if (s > DiskRadiusSquared)
+                        break;
+                    occurs[s] = true;
                 }
         std::vector<std::int32_t> result;
         for (int s = 0; s <= DiskRadiusSquared; ++s)

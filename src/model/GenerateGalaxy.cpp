@@ -3,8 +3,8 @@
 #include "model/DiskRowKernel.h"
 #include "model/DiskThresholds.h"
 #include "model/GalaxyRules.h"
+#include "model/RowStarsKernel.h"
 #include "platform/PixelRounding.h"
-#include "platform/VectorUnit.h"
 
 #include <algorithm>
 #include <array>
@@ -48,44 +48,6 @@ const std::array<std::int32_t, GridCellsK>& scaledCoordinates() {
 // whole (365 KB): each star costs a read of its 12 bytes and a write to a cache line.
 constexpr int StarsEmptiedOneByOne = 32768;
 
-// What a row's stars are made of: the row's place, the hits' offsets along it and three jitter draws a hit.
-struct RowStars {
-    int dx, dy, firstDz;
-    const std::int32_t* scaled; // Round(0.6666 * coordinate), indexed by the coordinate
-    const std::int32_t* hitOffsets;
-    const std::int32_t* jitter;
-};
-
-// Writes the model stars and their view copies of a row's first `listed` hits. The coordinates are
-// written as flat integers (three a star) so that the compiler can fill wide registers with them.
-GALAXY_INLINE_LOOP_BODY void writeRowStarsBody(const RowStars& row, int listed,
-                                               std::int32_t* __restrict stars,
-                                               std::int32_t* __restrict viewStars) {
-    const std::int32_t viewX = row.scaled[row.dx] - 1, viewY = row.dy - 1;
-    for (int h = 0; h < listed; ++h) {
-        const int dz = row.firstDz + row.hitOffsets[h];
-        stars[3 * h] = row.dx;
-        stars[3 * h + 1] = row.dy;
-        stars[3 * h + 2] = dz;
-        viewStars[3 * h] = viewX + row.jitter[3 * h];
-        viewStars[3 * h + 1] = viewY + row.jitter[3 * h + 1];
-        viewStars[3 * h + 2] = row.scaled[dz] - 1 + row.jitter[3 * h + 2];
-    }
-}
-#ifdef GALAXY_X86_VECTOR_UNITS
-GALAXY_TARGET_AVX512 void writeRowStarsAvx512(const RowStars& row, int listed, std::int32_t* stars,
-                                              std::int32_t* viewStars) {
-    writeRowStarsBody(row, listed, stars, viewStars);
-}
-GALAXY_TARGET_AVX2 void writeRowStarsAvx2(const RowStars& row, int listed, std::int32_t* stars,
-                                          std::int32_t* viewStars) {
-    writeRowStarsBody(row, listed, stars, viewStars);
-}
-#endif
-void writeRowStarsScalar(const RowStars& row, int listed, std::int32_t* stars, std::int32_t* viewStars) {
-    writeRowStarsBody(row, listed, stars, viewStars);
-}
-
 // Empties the grid, which holds exactly the listed stars. A few stars have their cells emptied one by
 // one, which leaves most of the grid untouched: the first generation finds it still zero and writes
 // only its stars' cells, so a small galaxy never touches most of the grid's pages. Many stars are
@@ -119,19 +81,7 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
                             hitOffsets, jitter};
     auto* const stars = reinterpret_cast<std::int32_t*>(state.Stars.data() + n);
     auto* const viewStars = reinterpret_cast<std::int32_t*>(state.ViewStars.data() + n);
-#ifdef GALAXY_X86_VECTOR_UNITS
-    switch (activeVectorUnit()) {
-    case VectorUnit::Avx512:
-        writeRowStarsAvx512(rowStars, listed, stars, viewStars);
-        return n + listed;
-    case VectorUnit::Avx2:
-        writeRowStarsAvx2(rowStars, listed, stars, viewStars);
-        return n + listed;
-    case VectorUnit::Scalar:
-        break;
-    }
-#endif
-    writeRowStarsScalar(rowStars, listed, stars, viewStars);
+    writeRowStars(rowStars, listed, stars, viewStars);
     return n + listed;
 }
 
