@@ -57,6 +57,11 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
     localeSeparator_ = localeDecimalSeparator();
     state_.DecimalSeparator = localeSeparator_;
+    // The language before anything is drawn: the pictures and the info picture are made once, in it.
+    if (language != Language::German) {
+        language_ = language;
+        translations_.apply(language);
+    }
     buildControls();
     seedText = makeStartSeedLine(Panel2);
     buildComparisonColumn();
@@ -70,8 +75,9 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     wireComparison();
     wireHaloControls();
     FormCreate();
+    // What the start values set in German source text is shown in the chosen language.
     if (language != Language::German)
-        setLanguage(language);
+        retranslate();
 }
 
 TForm1::~TForm1() = default;
