@@ -1,15 +1,18 @@
 #include "model/GenerateGalaxy.h"
 
+#include "model/DiskHitLists.h"
 #include "model/DiskRowKernel.h"
 #include "model/DiskThresholds.h"
 #include "model/GalaxyRules.h"
 #include "model/RowStarsKernel.h"
 #include "platform/PixelRounding.h"
+#include "platform/SideBySide.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 namespace {
@@ -85,34 +88,111 @@ int listRowStars(ModelState& state, const DiskRow& row, const std::int32_t* hitO
     return n + listed;
 }
 
-// Decides every cell of the disk once and lists the stars with their view copies, row by row, on an
-// empty grid. The rows outside the star layers and the ends of the star rows beyond the disk stay empty. The
-// real draw of cell index c is the c-th draw from the start, so each row inside the disk peeks its own
-// stretch and the cells outside are never computed. The integer draws come after all real draws, so
-// a second generator starts there and follows the stars as the rows list them.
-void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
+// The slabs i = first .. last. The disk is decided and listed in two halves side by side, one on a
+// second thread: every draw is a pure function of its place in the sequence, so each half computes its
+// own.
+struct SlabRange {
+    int first, last;
+};
+constexpr SlabRange LowerHalf{1, GridCellsI / 2};
+constexpr SlabRange UpperHalf{GridCellsI / 2 + 1, GridCellsI};
+constexpr int StarLayers = LastStarLayer - FirstStarLayer + 1;
+constexpr int RowsInHalf = (GridCellsI / 2) * StarLayers;
+static_assert(UpperHalf.last - UpperHalf.first + 1 == GridCellsI / 2, "two halves of one size");
+// The halves mark their stars in the grid at once: no 64-bit word of the grid may hold star cells of both.
+static_assert(gridIndex(LowerHalf.last, LastStarLayer, GridCellsK) / 64 <
+                  gridIndex(UpperHalf.first, FirstStarLayer, 1) / 64,
+              "the halves' star cells share no word of the grid");
+
+DiskHitLists& hitLists(ModelState& state) {
+    if (!state.HitLists) {
+        auto lists = std::make_unique<DiskHitLists>();
+        for (DiskHitList* half : {&lists->lower, &lists->upper}) {
+            half->rowHits.resize(RowsInHalf);
+            half->offsets.resize(std::size_t(RowsInHalf) * GridCellsK + DiskRowOffsetSlack);
+        }
+        state.HitLists = std::move(lists);
+    }
+    return *state.HitLists;
+}
+
+// Decides every star-layer cell of the slabs that lies within the disk, from its own real draw, and
+// writes the hits; returns how many there are. The rows outside the star layers and the ends of the star
+// rows beyond the disk stay empty, and their draws are never computed.
+int decideSlabs(const DiskThresholds& thresholds, const Random& random, SlabRange slabs, DiskHitList& hits) {
     std::uint64_t draws[GridCellsK];
-    std::int32_t hitOffsets[GridCellsK + DiskRowOffsetSlack];
     std::int64_t thresholdsAlongK[3][GridCellsK];
-    Random jitterDraws = random;
-    jitterDraws.skip(GridCellCount);
-    int n = 0;
-    for (int i = 1; i <= GridCellsI; ++i) {
+    int total = 0, r = 0;
+    for (int i = slabs.first; i <= slabs.last; ++i) {
         thresholds.fillSlab(i - CentreI, thresholdsAlongK);
-        for (int j = 1; j <= GridCellsJ; ++j) {
-            const DiskRow row = j >= FirstStarLayer && j <= LastStarLayer ? diskRow(i, j) : DiskRow{};
-            if (row.count == 0)
-                continue;
-            const int firstK = row.firstDz + CentreK;
-            random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
-                             static_cast<std::size_t>(row.count), draws);
-            const int hits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1),
-                                           row.count, hitOffsets);
-            n = listRowStars(state, row, hitOffsets, hits, gridIndex(i, j, firstK), n, jitterDraws);
+        for (int j = FirstStarLayer; j <= LastStarLayer; ++j, ++r) {
+            const DiskRow row = diskRow(i, j);
+            int rowHits = 0;
+            if (row.count > 0) {
+                const int firstK = row.firstDz + CentreK;
+                // The real draw of cell index c is the c-th draw from the start.
+                random.peekBlock(static_cast<std::uint64_t>(gridIndex(i, j, firstK)),
+                                 static_cast<std::size_t>(row.count), draws);
+                rowHits = decideDiskRow(draws, thresholdsAlongK[std::abs(row.dy)] + (firstK - 1), row.count,
+                                        hits.offsets.data() + total);
+            }
+            hits.rowHits[std::size_t(r)] = rowHits;
+            total += rowHits;
         }
     }
-    state.StarCount = n;
-    random = jitterDraws;
+    return total;
+}
+
+// Lists the decided hits of the slabs as stars n, n + 1, ... in scan order; returns the new star count.
+int listSlabs(ModelState& state, SlabRange slabs, const DiskHitList& hits, int n, Random& jitterDraws) {
+    int r = 0;
+    std::size_t at = 0;
+    for (int i = slabs.first; i <= slabs.last; ++i)
+        for (int j = FirstStarLayer; j <= LastStarLayer; ++j, ++r) {
+            const int rowHits = hits.rowHits[std::size_t(r)];
+            if (rowHits == 0)
+                continue;
+            const DiskRow row = diskRow(i, j);
+            n = listRowStars(state, row, hits.offsets.data() + at, rowHits,
+                             gridIndex(i, j, row.firstDz + CentreK), n, jitterDraws);
+            at += std::size_t(rowHits);
+        }
+    return n;
+}
+
+// Decides every cell of the disk once and lists the stars with their view copies on an empty grid, the
+// two halves side by side. The integer draws come after all real draws and follow the stars in order:
+// the upper half's start where the lower half's end, which is known once the lower half is decided:
+// three a listed star, unless a draw was rejected (a chance of 3 in 2^64 a draw). That is found
+// afterwards, and the upper half is then listed again from the right place.
+void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds, Random& random) {
+    DiskHitLists& lists = hitLists(state);
+    std::promise<int> lowerDecided;
+    std::future<int> lowerHits = lowerDecided.get_future();
+    Random lowerJitter = random;
+    lowerJitter.skip(GridCellCount);
+    Random upperJitter = random;
+    int lowerListed = 0, count = 0;
+    std::uint64_t upperStart = 0;
+    runSideBySide(
+        [&] {
+            const int hits = decideSlabs(thresholds, random, LowerHalf, lists.lower);
+            lowerDecided.set_value(hits);
+            listSlabs(state, LowerHalf, lists.lower, 0, lowerJitter);
+        },
+        [&] {
+            decideSlabs(thresholds, random, UpperHalf, lists.upper);
+            lowerListed = std::min(lowerHits.get(), StarCapacity);
+            upperJitter.skip(GridCellCount + 3 * std::uint64_t(lowerListed));
+            upperStart = upperJitter.position();
+            count = listSlabs(state, UpperHalf, lists.upper, lowerListed, upperJitter);
+        });
+    if (lowerJitter.position() != upperStart) {
+        upperJitter = lowerJitter;
+        count = listSlabs(state, UpperHalf, lists.upper, lowerListed, upperJitter);
+    }
+    state.StarCount = count;
+    random = upperJitter;
 }
 
 } // namespace

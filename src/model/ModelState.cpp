@@ -1,5 +1,6 @@
 #include "model/ModelState.h"
 
+#include "model/DiskHitLists.h"
 #include "model/DiskThresholds.h"
 
 ModelState::ModelState()

@@ -33,6 +33,7 @@ constexpr int gridIndex(int i, int j, int k) {
 }
 
 class DiskThresholds;
+struct DiskHitLists;
 
 // The texts of the four read-only fields of the density group; the window shows them.
 struct DisplayTexts {
@@ -61,6 +62,8 @@ struct ModelState {
     // generation: made by the first GenerateGalaxy and kept for the run, tabulated again only when the
     // density factor or the scale length changes.
     std::unique_ptr<DiskThresholds> Thresholds;
+    // Where the generation keeps the hits of the rows between deciding and listing them.
+    std::unique_ptr<DiskHitLists> HitLists;
 
     double DensityFactor = 0.0; // 0.00 .. 1.80
     double ScaleLength = 0.0;   // kpc, 1.00 .. 9.00

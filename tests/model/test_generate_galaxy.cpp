@@ -93,6 +93,29 @@ TEST(GenerateGalaxy, MatchesTheCellByCellGenerationBitForBit) {
         }
 }
 
+// The generation lists its two halves side by side and starts the upper half's jitter draws three a
+// star after the lower half's, which holds only while no draw is rejected. This seed makes draw number
+// GridCellCount, the first star's first jitter draw, the raw value 0: counter seed + (n + 1) * gamma is 0,
+// which SplitMix64 leaves 0, the one raw value a draw from three values rejects. Every later jitter
+// draw then comes one place later than three a star.
+TEST(GenerateGalaxy, ARejectedJitterDrawShiftsTheUpperHalfAsTheCellByCellGenerationDoes) {
+    constexpr std::uint64_t GoldenGamma = 0x9e3779b97f4a7c15ULL;
+    const std::uint64_t seed = 0 - (std::uint64_t{GridCellCount} + 1) * GoldenGamma;
+    ASSERT_EQ(Random(seed).peek(GridCellCount), 0u);
+    for (const VectorUnit unit : availableVectorUnits()) {
+        const ForcedVectorUnit forced(unit);
+        auto fast = stateWith(1.17, 2.68);
+        auto plain = stateWith(1.17, 2.68);
+        Random fastRandom(seed), plainRandom(seed);
+        RandomDraws plainDraws(plainRandom);
+        GenerateGalaxy(*fast, fastRandom);
+        generateGalaxyCellByCell(*plain, plainDraws);
+        expectSameGalaxy(*fast, *plain, vectorUnitName(unit));
+        EXPECT_EQ(fastRandom.position(), plainRandom.position()) << vectorUnitName(unit);
+        EXPECT_EQ(fastRandom.position(), GridCellCount + 3 * std::uint64_t(fast->StarCount) + 1);
+    }
+}
+
 // Records which draw the generation asks for, in order, and passes it on to a real generator.
 class RecordingDraws : public GalaxyDrawSource {
 public:
