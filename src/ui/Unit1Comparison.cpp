@@ -74,6 +74,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             const QScreen* where = screen();
             const int room = where ? where->availableGeometry().width() : needed;
             resize(std::min(needed, std::max(room, width())), height());
+            // A window placed right of the screen's left edge would push the column off its right edge:
+            // it moves left as far as that takes, never past the left edge.
+            if (where) {
+                const QRect area = where->availableGeometry();
+                const int overhang = frameGeometry().right() - area.right();
+                if (overhang > 0)
+                    move(std::max(area.left(), pos().x() - overhang), pos().y());
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,7 @@ private slots:
     void automaticFitMovesTheSlidersOrExplainsWhyNot();
     void ownDataLoadsOrIsRefusedWithoutLoss();
     void exportWritesTheTableAndTheDiagramOrSaysItCouldNot();
+    void theWidenedWindowKeepsTheColumnOnScreen();
 };
 
 void ComparisonColumnTest::nothingChosenKeepsTheDesignedDiagram() {
@@ -197,6 +199,27 @@ void ComparisonColumnTest::exportWritesTheTableAndTheDiagramOrSaysItCouldNot() {
     QCOMPARE(messages.errors.size(), 1);
     QVERIFY(messages.errors.first().contains("nicht geschrieben"));
     QCOMPARE(form->state().MeasureCount, 3); // the measurements stay
+}
+
+// A window placed away from the screen's left edge, with no window manager to maximize it: opening the fit
+// panel widens it, and it moves left so that as much of the column as the screen holds is on screen.
+void ComparisonColumnTest::theWidenedWindowKeepsTheColumnOnScreen() {
+    TForm1 form(std::uint64_t{1234});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect area = form.screen()->availableGeometry();
+    form.move(area.left() + 300, area.top());
+    form.Button9->click();
+    form.Button4->click();
+    form.Button8->click();
+    QVERIFY(form.Comparison->isVisible());
+    const QRect frame = form.frameGeometry();
+    QVERIFY2(frame.right() <= area.right() || frame.left() == area.left(),
+             qPrintable(QString("window %1..%2, screen %3..%4")
+                            .arg(frame.left())
+                            .arg(frame.right())
+                            .arg(area.left())
+                            .arg(area.right())));
 }
 
 QTEST_MAIN(ComparisonColumnTest)
