@@ -11,10 +11,9 @@
 // few pages of memory. Cells are numbered as gridIndex numbers them.
 class OccupancyGrid {
 public:
-    explicit OccupancyGrid(std::size_t cells) : cells_(cells), words_((cells + 63) / 64) {}
+    explicit OccupancyGrid(std::size_t cells) : words_((cells + 63) / 64) {}
 
-    std::size_t size() const { return cells_; }
-    // 1 or 0; cell must be below size().
+    // 1 or 0; cell must be below the number of cells the grid was made with.
     int operator[](std::size_t cell) const { return static_cast<int>(words_[cell / 64] >> (cell % 64) & 1u); }
     void set(std::size_t cell) { words_[cell / 64] |= bit(cell); }
     void reset(std::size_t cell) { words_[cell / 64] &= ~bit(cell); }
@@ -24,13 +23,10 @@ public:
     // How many cells hold a star.
     std::size_t count() const;
 
-    bool operator==(const OccupancyGrid& other) const {
-        return cells_ == other.cells_ && words_ == other.words_;
-    }
+    bool operator==(const OccupancyGrid& other) const { return words_ == other.words_; }
 
 private:
     static std::uint64_t bit(std::size_t cell) { return std::uint64_t{1} << (cell % 64); }
 
-    std::size_t cells_;
     std::vector<std::uint64_t, LazyZeroAllocator<std::uint64_t>> words_;
 };
