@@ -2,15 +2,16 @@
 
 // Units and physical constants of the model, each defined once, with its source and unit.
 //
-// The model's own figures (the parsec to six digits, G to four, a sun of 2e30 kg) are rounded values
-// the program has always used; they are kept as they are so that every shown number and pixel stays
-// the same. Where a constant enters a sum evaluated with a 64-bit significand, the long double form
+// The model's own figures (its parsec, G to four digits, a sun of 2e30 kg) are values the program has
+// always used; they are kept as they are so that every shown number and pixel stays the same. Where a constant enters a sum evaluated with a 64-bit significand, the long double form
 // is the definition and the double form is that value rounded once.
 namespace units {
 
 // --- Lengths --------------------------------------------------------------------------------------
 
-// One parsec in metres, to six significant digits (IAU 2015 B2: 3.0856775814913673e16 m).
+// One parsec in metres as the model has always taken it. It is no rounding of the IAU value (2015 B2:
+// 3.0856775814913673e16 m, 3.08568e16 to six digits): its fifth digit is off, which makes it about
+// 3 parts in 100,000 too large. The model's shown numbers and pixels are built on it, so it stays.
 inline constexpr long double ParsecLong = 3.08577e16L;
 inline constexpr double Parsec = static_cast<double>(ParsecLong);
 
@@ -60,5 +61,23 @@ inline constexpr double MinStarDistance = 1.37008188e19; // m
 
 // Speeds are shown in km/s: metres per second divided by this.
 inline constexpr double MetersPerKilometer = 1000.0;
+
+// --- Observed galaxies ----------------------------------------------------------------------------
+// Fits of real galaxies use the IAU values, so their numbers compare with the literature's; the model
+// disk above keeps its own rounded constants.
+namespace observed {
+// G times one solar mass in m^3/s^2 (IAU 2015 B3 nominal solar mass parameter, 1.3271244e20).
+inline constexpr double SolarGM = 1.32712e20;
+// One kiloparsec in metres (IAU 2015 B2, 3.0856776e19).
+inline constexpr double Kiloparsec = 3.0857e19;
+// G in kpc (km/s)^2 per solar mass: a solar mass at 1 kpc pulls 4.3e-6 (km/s)^2 per kpc.
+inline constexpr double GravitationalConstant = SolarGM / (Kiloparsec * 1e6);
+// Solar masses per cubic kpc in one solar mass per cubic parsec.
+inline constexpr double CubicParsecsPerCubicKpc = 1e9;
+// The Hubble constant of the published SPARC halo fits, 73 km/s/Mpc, in km/s per kpc: r200 = V200 / (10 H0).
+inline constexpr double HubbleConstant = 0.073;
+// An acceleration in m/s^2 as (km/s)^2 per kpc, the unit of v^2 / r here.
+inline constexpr double AccelerationToKmsSquaredPerKpc = Kiloparsec / 1e6;
+} // namespace observed
 
 } // namespace units
