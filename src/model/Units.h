@@ -3,8 +3,9 @@
 // Units and physical constants of the model, each defined once, with its source and unit.
 //
 // The model's own figures (its parsec, G to four digits, a sun of 2e30 kg) are values the program has
-// always used; they are kept as they are so that every shown number and pixel stays the same. Where a constant enters a sum evaluated with a 64-bit significand, the long double form
-// is the definition and the double form is that value rounded once.
+// always used; they are kept as they are so that every shown number and pixel stays the same. Where a
+// constant enters a sum evaluated with a 64-bit significand, the long double form is the definition and
+// the double form is that value rounded once.
 namespace units {
 
 // --- Lengths --------------------------------------------------------------------------------------
