@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>Neigung der Scheibe in Grad</source>
-        <translation>Tilt of the disk in degrees</translation>
+        <translation type="vanished">Tilt of the disk in degrees</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation>Turn</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Drehung der Scheibe in Grad</source>
-        <translation>Turn of the disk in degrees</translation>
+        <translation type="vanished">Turn of the disk in degrees</translation>
     </message>
     <message>
         <source>Neigung und Drehung auf 0</source>
-        <translation>Tilt and turn to 0</translation>
+        <translation>Reset tilt and rotation to 0</translation>
     </message>
     <message>
         <source>Zeigt die Scheibe von der Kante</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Dichte der Materie über dem Abstand vom Zentrum</source>
-        <translation>Density of matter against the distance from the centre</translation>
+        <translation>Density of matter against the distance from the center</translation>
     </message>
     <message>
         <source>Messtabelle</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Gemessene Gravitationskraft über der Entfernung vom Zentrum</source>
-        <translation>Measured gravitational force against the distance from the centre</translation>
+        <translation>Measured gravitational force against the distance from the center</translation>
     </message>
     <message>
         <source>Geschwindigkeitsdiagramm</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Gemessene Rotationsgeschwindigkeit über der Entfernung vom Zentrum</source>
-        <translation>Measured rotation speed against the distance from the centre</translation>
+        <translation>Measured rotation speed against the distance from the center</translation>
     </message>
     <message>
         <source>Rahmen der Kurvenanpassung</source>
@@ -230,6 +230,33 @@
     <message>
         <source>Die Modellgalaxie, die Modellsterne, die Messung mit der Probemasse, die Rotationskurve einer exponentiellen Scheibe und die Kurvenanpassung, mit Formeln.</source>
         <translation>The model galaxy, the model stars, the measurement with the probe mass, the rotation curve of an exponential disk and the curve fitting, with formulas.</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleValues</name>
+    <message>
+        <source>%1 Grad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kg/m³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kpc</source>
+        <translation type="unfinished">%1 kpc</translation>
+    </message>
+    <message>
+        <source>%1 kg/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirkt bei „Galaxie neu berechnen“</source>
+        <translation type="unfinished">Takes effect with “Compute a new galaxy”</translation>
+    </message>
+    <message>
+        <source>%1 M☉/pc³</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -375,6 +402,22 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
         <source>Exportieren</source>
         <translation>Export</translation>
     </message>
+    <message>
+        <source>Scheibe frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halo frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anpassung bewegt die Scheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anpassung bewegt den Halo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurveFileError</name>
@@ -392,11 +435,11 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Zeile %1: Nur eine Zahl; erwartet werden Radius (kpc) und Geschwindigkeit (km/s), wahlweise mit Fehler (km/s), oder die acht Spalten einer SPARC-Datei.</source>
-        <translation>Line %1: Only one number; expected are radius (kpc) and speed (km/s), optionally with an error (km/s), or the eight columns of a SPARC file.</translation>
+        <translation>Line %1: Only one number. Each line needs a radius (kpc) and a speed (km/s), optionally followed by an error (km/s), or the eight columns of a SPARC file.</translation>
     </message>
     <message>
         <source>Zeile %1: %2 Spalten; erwartet werden Radius (kpc) und Geschwindigkeit (km/s), wahlweise mit Fehler (km/s), oder die acht Spalten einer SPARC-Datei.</source>
-        <translation>Line %1: %2 columns; expected are radius (kpc) and speed (km/s), optionally with an error (km/s), or the eight columns of a SPARC file.</translation>
+        <translation>Line %1: %2 columns. Each line needs a radius (kpc) and a speed (km/s), optionally followed by an error (km/s), or the eight columns of a SPARC file.</translation>
     </message>
     <message>
         <source>Zeile %1: 1 Spalte, die Zeilen davor haben %2.</source>
@@ -468,6 +511,10 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
         <source>Die Anpassung ist fehlgeschlagen (%1); die Schieber bleiben, wo sie sind.</source>
         <translation>The fit failed (%1); the sliders stay where they are.</translation>
     </message>
+    <message>
+        <source>Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HaloSettingError</name>
@@ -497,11 +544,11 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Die Dichte der Materie nimmt vom Zentrum nach außen exponentiell ab:</source>
-        <translation>The density of matter falls off exponentially from the centre outward:</translation>
+        <translation>The density of matter falls off exponentially from the center outward:</translation>
     </message>
     <message>
         <source>Anfangsdichte %1 und Skalenlänge %2 sind mit den Schiebereglern einstellbar; im Abstand %2 vom Zentrum ist die Dichte auf %3 ihres Anfangswertes gefallen.</source>
-        <translation>The initial density %1 and the scale length %2 are set with the sliders; at the distance %2 from the centre the density has fallen to %3 of its initial value.</translation>
+        <translation>The initial density %1 and the scale length %2 are set with the sliders; at the distance %2 from the center the density has fallen to %3 of its initial value.</translation>
     </message>
     <message>
         <source>Die Modellsterne</source>
@@ -509,7 +556,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Nach der Dichte gewichtet verteilt das Programm mehrere tausend Modellsterne zufällig. Sie erscheinen als %1gelbe Punkte%2 mit je 1,5 Millionen Sonnenmassen.</source>
-        <translation>Weighted by the density, the program places several thousand model stars at random. They appear as %1yellow points%2 of 1.5 million solar masses each.</translation>
+        <translation>The program scatters several thousand model stars at random, more of them where the density is higher. They appear as %1yellow dots%2 of 1.5 million solar masses each.</translation>
     </message>
     <message>
         <source>Die Messung mit der Probemasse</source>
@@ -517,11 +564,11 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Mit dem Cursor setzen Sie eine Probemasse von 1 kg in die Scheibe. Die Kräfte aller Modellsterne auf sie werden vektoriell addiert; aus der Kraft %1 folgt ihre Umlaufgeschwindigkeit</source>
-        <translation>With the cursor you place a probe mass of 1 kg in the disk. The forces of all model stars on it are added as vectors; the force %1 gives its orbital speed</translation>
+        <translation>A click places a probe mass of 1 kg in the disk. The forces of all model stars on it are added as vectors; the force %1 gives its orbital speed</translation>
     </message>
     <message>
         <source>Es zählen nur Modellsterne, die mehr als 400 Parsec von der Probemasse entfernt sind; so kann kein einzelner naher Stern das Ergebnis beherrschen.</source>
-        <translation>Only model stars farther than 400 parsec from the probe mass count, so that no single nearby star can dominate the result.</translation>
+        <translation>Only model stars more than 400 parsecs from the probe mass count, so that no single nearby star can dominate the result.</translation>
     </message>
     <message>
         <source>Die Rotationskurve einer exponentiellen Scheibe</source>
@@ -553,7 +600,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>„Gravitationskräfte und Rotationsgeschwindigkeiten …“ wählen und in die Galaxie klicken.</source>
-        <translation>Choose “Gravitational forces and rotation speeds …” and click into the galaxy.</translation>
+        <translation>Choose “Gravitational forces and rotation speeds …” and click on the galaxy.</translation>
     </message>
     <message>
         <source>„Kurvenanpassung“ öffnen und die Kurve anpassen.</source>
@@ -561,7 +608,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>%1Zu beobachten:%2 Ohne Dunkle Materie fällt die Rotationsgeschwindigkeit außen wieder ab; beobachtete Spiralgalaxien zeigen dagegen flache Rotationskurven.</source>
-        <translation>%1What to notice:%2 Without dark matter the rotation speed falls off again outside; observed spiral galaxies, in contrast, show flat rotation curves.</translation>
+        <translation>%1What to notice:%2 Without dark matter the rotation speed falls off again in the outer disk; observed spiral galaxies, in contrast, show flat rotation curves.</translation>
     </message>
     <message>
         <source>Dunkle Materie zuschalten</source>
@@ -591,10 +638,33 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
 </context>
 <context>
+    <name>MeasurementExport</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Radius (m)</source>
+        <translation>Radius (m)</translation>
+    </message>
+    <message>
+        <source>Radius (kpc)</source>
+        <translation>Radius (kpc)</translation>
+    </message>
+    <message>
+        <source>Kraft (N)</source>
+        <translation>Force (N)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (km/s)</source>
+        <translation>Speed (km/s)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementStoreFull</name>
     <message>
         <source>Der Speicher für Messpunkte ist voll: %1 Messungen sind das Höchste. Diese Messung wurde nicht aufgenommen. Mit „Mess- punkte und Tabelle löschen“ beginnen Sie eine neue Messreihe.</source>
-        <translation>The store of measured points is full: %1 measurements are the most it holds. This measurement was not recorded. “Clear points and table” starts a new series.</translation>
+        <translation>The measurement store is full: it holds at most %1 measurements. This measurement was not recorded. “Clear points and table” starts a new series.</translation>
     </message>
 </context>
 <context>
@@ -620,7 +690,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>vom Zentrum</source>
-        <translation>from centre</translation>
+        <translation>from center</translation>
     </message>
     <message>
         <source>Dichte der Materie</source>
@@ -628,7 +698,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Abstand vom Zentrum</source>
-        <translation>Distance from centre</translation>
+        <translation>Distance from center</translation>
     </message>
     <message>
         <source>Gravitationskraft</source>
@@ -780,7 +850,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Infobox schließen</source>
-        <translation>Close info box</translation>
+        <translation>Close info panel</translation>
     </message>
     <message>
         <source>(keine)</source>
@@ -824,7 +894,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Sichtbare Materie: Modellscheibe der Schieber</source>
-        <translation>Visible matter: the model disk of the sliders</translation>
+        <translation>Visible matter: the model disk set by the sliders</translation>
     </message>
     <message>
         <source>Mittlere Abweichung (RMS): %1 km/s</source>
@@ -893,6 +963,42 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
         <source>Mrd. M☉</source>
         <comment>billions of solar masses, beside the halo&apos;s mass</comment>
         <translation>10⁹ M☉</translation>
+    </message>
+    <message>
+        <source>Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Punkt liegt über dem Bereich des Diagramms (bis %1 km/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheibendichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halodichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernradius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am Anschlag: %1 – die beste Anpassung liegt womöglich dahinter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Punkt mit Fehler 0 zählt mit dem kleinsten Fehler der Daten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
