@@ -404,19 +404,19 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Scheibe frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk free</translation>
     </message>
     <message>
         <source>Halo frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo free</translation>
     </message>
     <message>
         <source>Anpassung bewegt die Scheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit moves the disk</translation>
     </message>
     <message>
         <source>Anpassung bewegt den Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit moves the halo</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is nothing to fit: no slider is set free for the fit.</translation>
     </message>
 </context>
 <context>
@@ -966,39 +966,39 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>All %1 points lie above the diagram's range (up to %2 km/s)</translation>
     </message>
     <message>
         <source>1 Punkt liegt über dem Bereich des Diagramms (bis %1 km/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 point lies above the diagram's range (up to %1 km/s)</translation>
     </message>
     <message>
         <source>%1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points lie above the diagram's range (up to %2 km/s)</translation>
     </message>
     <message>
         <source>Scheibendichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk density</translation>
     </message>
     <message>
         <source>Halodichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo density</translation>
     </message>
     <message>
         <source>Kernradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Core radius</translation>
     </message>
     <message>
         <source>Am Anschlag: %1 – die beste Anpassung liegt womöglich dahinter.</source>
-        <translation type="unfinished"></translation>
+        <translation>At the end of its range: %1 – the best fit may lie beyond.</translation>
     </message>
     <message>
         <source>1 Punkt mit Fehler 0 zählt mit dem kleinsten Fehler der Daten.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 point with error 0 counts with the smallest error of the data.</translation>
     </message>
     <message>
         <source>%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points with error 0 count with the smallest error of the data.</translation>
     </message>
 </context>
 </TS>
