@@ -13,6 +13,12 @@ struct ObservedPoint {
     double VisibleSpeedSquared = 0.0;
 };
 
+// The speeds of gas, disk and bulge at one point, in km/s (disk and bulge for a mass-to-light ratio of
+// 1): the galaxy lab weighs them with ratios of its own.
+struct VisibleComponents {
+    double Gas = 0.0, Disk = 0.0, Bulge = 0.0;
+};
+
 struct ObservedCurve {
     std::string Name;
     double DistanceMpc = 0.0; // 0: unknown
@@ -20,6 +26,7 @@ struct ObservedCurve {
     std::vector<ObservedPoint> Points;
     bool HasErrors = false;
     bool HasVisibleMatter = false;
+    std::vector<VisibleComponents> Components; // one per point where HasVisibleMatter, else empty
 };
 
 // The mass-to-light ratios at 3.6 micron that the SPARC paper recommends for disk and bulge; the gas

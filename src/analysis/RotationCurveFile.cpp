@@ -284,8 +284,10 @@ ObservedCurve readRotationCurve(std::string_view text, std::string name) {
                 failAt(lineNumber,
                        QT_TRANSLATE_NOOP("CurveFileError", "Zeile %1: Der Fehler darf nicht negativ sein."));
         }
-        if (columns == SparcColumns)
+        if (columns == SparcColumns) {
             point.VisibleSpeedSquared = visibleSpeedSquared(values[3], values[4], values[5]);
+            curve.Components.push_back({values[3], values[4], values[5]});
+        }
         curve.Points.push_back(point);
     }
 
