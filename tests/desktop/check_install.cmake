@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks that a desktop finds the program there: the
-# executable, the desktop file naming it, and the icon as SVG and as PNGs of their stated sizes.
+# executable, the desktop file naming it, the icon as SVG and as PNGs of their stated sizes, and the
+# licences, changelog and manual pages.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -10,7 +11,9 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected bin/galaxy_rotation share/applications/galaxy-rotation.desktop
-             share/icons/hicolor/scalable/apps/galaxy-rotation.svg)
+             share/icons/hicolor/scalable/apps/galaxy-rotation.svg
+             share/doc/galaxy-rotation/copyright share/doc/galaxy-rotation/changelog.gz
+             share/man/man1/galaxy_rotation.1.gz share/man/de/man1/galaxy_rotation.1.gz)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/galaxy-rotation.png)
 endforeach()
