@@ -1,0 +1,403 @@
+#include "analysis/GalaxyFit.h"
+
+#include <linalg.h>
+#include <optimization.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<std::string_view, GalaxyParameterCount> GalaxyKeys{"ydisk", "ybul", "distance_mpc",
+                                                                        "inclination_deg"};
+constexpr double DegreesToRadians = std::numbers::pi / 180.0;
+
+struct Range {
+    double Lower, Upper;
+    bool Log;
+};
+
+// Everything the fit varies or holds: the galaxy's four parameters, then the halo's.
+struct Space {
+    std::vector<std::string> Keys;
+    std::vector<double> Values; // held values, and the start of the free ones
+    std::vector<Range> Ranges;
+    std::vector<int> Free; // indices into Keys, in the order of Keys
+};
+
+// The data of one galaxy in the form the residuals need, and the residuals with their derivatives
+// with respect to every parameter (free or held).
+class Residuals {
+public:
+    Residuals(const GalaxyFitRequest& request, const Space& space) : halo_(*request.Halo) {
+        const ObservedCurve& curve = *request.Curve;
+        for (std::size_t k = 0; k < curve.Points.size(); ++k) {
+            const ObservedPoint& p = curve.Points[k];
+            radius_.push_back(p.RadiusKpc);
+            speed_.push_back(p.Speed);
+            error_.push_back(p.Error);
+            VisibleComponents c;
+            if (curve.HasVisibleMatter)
+                c = curve.Components.at(k);
+            gas_.push_back(c.Gas * std::fabs(c.Gas));
+            disk_.push_back(c.Disk * std::fabs(c.Disk));
+            bulge_.push_back(c.Bulge * std::fabs(c.Bulge));
+            hasBulge_ = hasBulge_ || c.Bulge != 0.0;
+        }
+        distance0_ = space.Values[DistanceMpc];
+        inclination0_ = space.Values[InclinationDeg];
+        if (request.Galaxy) {
+            distanceError_ = request.Galaxy->DistanceErrorMpc;
+            inclinationError_ = request.Galaxy->InclinationErrorDeg;
+        }
+        if (request.WithPriors) {
+            auto freeKey = [&](int index) {
+                return std::find(space.Free.begin(), space.Free.end(), index) != space.Free.end();
+            };
+            priorOn_[DiskMassToLightRatio] = freeKey(DiskMassToLightRatio);
+            priorOn_[BulgeMassToLightRatio] = freeKey(BulgeMassToLightRatio) && hasBulge_;
+            priorOn_[DistanceMpc] = freeKey(DistanceMpc) && distanceError_ > 0.0;
+            priorOn_[InclinationDeg] = freeKey(InclinationDeg) && inclinationError_ > 0.0;
+        }
+    }
+
+    int pointCount() const { return static_cast<int>(radius_.size()); }
+    int priorCount() const { return static_cast<int>(std::count(priorOn_.begin(), priorOn_.end(), true)); }
+    int count() const { return pointCount() + priorCount(); }
+    bool hasBulge() const { return hasBulge_; }
+
+    // Residuals (data, then priors) at all parameters p; jacobian, if not null, gets count() rows of
+    // p.size() derivatives.
+    void evaluate(const std::vector<double>& p, double* out, double* jacobian,
+                  double* model = nullptr) const {
+        const std::size_t n = p.size();
+        const double ratio = p[DistanceMpc] / distance0_;
+        const double sinI = std::sin(p[InclinationDeg] * DegreesToRadians);
+        const double cosI = std::cos(p[InclinationDeg] * DegreesToRadians);
+        const double sinI0 = std::sin(inclination0_ * DegreesToRadians);
+        const std::span<const double> haloP(p.data() + GalaxyParameterCount, n - GalaxyParameterCount);
+        std::vector<double> haloGradient(haloP.size());
+        for (int k = 0; k < pointCount(); ++k) {
+            const double visible =
+                gas_[k] + p[DiskMassToLightRatio] * disk_[k] + p[BulgeMassToLightRatio] * bulge_[k];
+            const double r = radius_[k] * ratio;
+            const double haloV2 = jacobian ? halo_.speedSquaredWithGradient(r, haloP, haloGradient)
+                                           : halo_.speedSquared(r, haloP);
+            const double total = visible * ratio + haloV2;
+            const double v = std::sqrt(std::max(total, 0.0));
+            // (v - V_obs s) / (err s) with s = sin(i0) / sin(i).
+            const double perSpeed = sinI / (error_[k] * sinI0);
+            out[k] = v * perSpeed - speed_[k] / error_[k];
+            if (model)
+                model[k] = v;
+            if (!jacobian)
+                continue;
+            double* row = jacobian + k * n;
+            std::fill(row, row + n, 0.0);
+            const double perSquare = total > 0.0 ? perSpeed / (2.0 * v) : 0.0;
+            row[DiskMassToLightRatio] = perSquare * disk_[k] * ratio;
+            row[BulgeMassToLightRatio] = perSquare * bulge_[k] * ratio;
+            row[DistanceMpc] = perSquare * (visible + haloSlope(r, haloP) * radius_[k]) / distance0_;
+            row[InclinationDeg] = v * cosI / (error_[k] * sinI0) * DegreesToRadians;
+            for (std::size_t h = 0; h < haloP.size(); ++h)
+                row[GalaxyParameterCount + h] = perSquare * haloGradient[h];
+        }
+        int row = pointCount();
+        auto prior = [&](int index, double residual, double derivative) {
+            out[row] = residual;
+            if (jacobian) {
+                std::fill(jacobian + row * n, jacobian + (row + 1) * n, 0.0);
+                jacobian[row * n + index] = derivative;
+            }
+            ++row;
+        };
+        const FitPriors priors;
+        const double dex = priors.Dex * std::numbers::ln10;
+        if (priorOn_[DiskMassToLightRatio])
+            prior(DiskMassToLightRatio, std::log(p[0] / priors.DiskMassToLight) / dex, 1.0 / (p[0] * dex));
+        if (priorOn_[BulgeMassToLightRatio])
+            prior(BulgeMassToLightRatio, std::log(p[1] / priors.BulgeMassToLight) / dex, 1.0 / (p[1] * dex));
+        if (priorOn_[DistanceMpc])
+            prior(DistanceMpc, (p[2] - distance0_) / distanceError_, 1.0 / distanceError_);
+        if (priorOn_[InclinationDeg])
+            prior(InclinationDeg, (p[3] - inclination0_) / inclinationError_, 1.0 / inclinationError_);
+    }
+
+    double unweightedDeviation(int k, double model, const std::vector<double>& p) const {
+        const double s =
+            std::sin(inclination0_ * DegreesToRadians) / std::sin(p[InclinationDeg] * DegreesToRadians);
+        return model - speed_[k] * s;
+    }
+
+private:
+    // d(v_h^2)/dr by central differences: the distance moves every radius.
+    double haloSlope(double r, std::span<const double> haloP) const {
+        if (haloP.empty())
+            return 0.0;
+        const double h = 1e-5 * std::max(r, 1e-3);
+        return (halo_.speedSquared(r + h, haloP) - halo_.speedSquared(std::max(r - h, 0.0), haloP)) /
+               (r + h - std::max(r - h, 0.0));
+    }
+
+    const HaloProfile& halo_;
+    std::vector<double> radius_, speed_, error_, gas_, disk_, bulge_;
+    bool hasBulge_ = false;
+    double distance0_ = 0, inclination0_ = 0, distanceError_ = 0, inclinationError_ = 0;
+    std::array<bool, GalaxyParameterCount> priorOn_{};
+};
+
+Space spaceFor(const GalaxyFitRequest& request) {
+    Space space;
+    const ObservedCurve& curve = *request.Curve;
+    const double distance =
+        request.Galaxy ? request.Galaxy->DistanceMpc : (curve.DistanceMpc > 0 ? curve.DistanceMpc : 1.0);
+    const double inclination = request.Galaxy ? request.Galaxy->InclinationDeg : 90.0;
+    const FitPriors priors;
+    for (int k = 0; k < GalaxyParameterCount; ++k)
+        space.Keys.emplace_back(GalaxyKeys[k]);
+    space.Values = {priors.DiskMassToLight, priors.BulgeMassToLight, distance, inclination};
+    space.Ranges = {
+        {0.01, 10.0, true}, {0.01, 10.0, true}, {distance / 5.0, distance * 5.0, false}, {5.0, 90.0, false}};
+    for (const ProfileParameter& p : request.Halo->parameters()) {
+        space.Keys.emplace_back(p.Key);
+        space.Values.push_back(p.Start);
+        space.Ranges.push_back({p.Lower, p.Upper, p.LogScale});
+    }
+    auto indexOf = [&](const std::string& key) {
+        const auto found = std::find(space.Keys.begin(), space.Keys.end(), key);
+        if (found == space.Keys.end())
+            throw std::invalid_argument("unknown parameter '" + key + "' for the model " +
+                                        std::string(request.Halo->key()));
+        return static_cast<int>(found - space.Keys.begin());
+    };
+    for (const auto& [key, value] : request.Held) {
+        const int index = indexOf(key);
+        if (!(value >= space.Ranges[index].Lower && value <= space.Ranges[index].Upper))
+            throw std::invalid_argument("the value of '" + key + "' lies outside its range");
+        space.Values[index] = value;
+    }
+    for (const std::string& key : request.Free) {
+        const int index = indexOf(key);
+        if (std::find(space.Free.begin(), space.Free.end(), index) == space.Free.end())
+            space.Free.push_back(index);
+    }
+    std::sort(space.Free.begin(), space.Free.end());
+    const bool inclinationFree =
+        std::find(space.Free.begin(), space.Free.end(), static_cast<int>(InclinationDeg)) != space.Free.end();
+    if (inclinationFree && !request.Galaxy)
+        throw std::invalid_argument("the inclination can be free only for a galaxy of the table");
+    return space;
+}
+
+// The optimiser works on x: the parameter itself, or its decimal logarithm for one that spans decades.
+double toX(const Range& range, double value) {
+    return range.Log ? std::log10(value) : value;
+}
+double fromX(const Range& range, double x) {
+    return range.Log ? std::pow(10.0, x) : x;
+}
+
+struct Problem {
+    const Residuals* Model;
+    const Space* Parameters;
+    std::vector<double> All; // scratch: every parameter at the current x
+    std::vector<double> Jacobian;
+
+    void setAll(const alglib::real_1d_array& x) {
+        All = Parameters->Values;
+        for (std::size_t f = 0; f < Parameters->Free.size(); ++f) {
+            const int index = Parameters->Free[f];
+            All[index] = fromX(Parameters->Ranges[index], x[f]);
+        }
+    }
+};
+
+void residualsOnly(const alglib::real_1d_array& x, alglib::real_1d_array& fi, void* context) {
+    auto& problem = *static_cast<Problem*>(context);
+    problem.setAll(x);
+    problem.Model->evaluate(problem.All, fi.getcontent(), nullptr);
+}
+
+void residualsAndJacobian(const alglib::real_1d_array& x, alglib::real_1d_array& fi,
+                          alglib::real_2d_array& jac, void* context) {
+    auto& problem = *static_cast<Problem*>(context);
+    problem.setAll(x);
+    const std::size_t n = problem.All.size();
+    problem.Jacobian.resize(problem.Model->count() * n);
+    problem.Model->evaluate(problem.All, fi.getcontent(), problem.Jacobian.data());
+    const Space& space = *problem.Parameters;
+    for (int row = 0; row < problem.Model->count(); ++row)
+        for (std::size_t f = 0; f < space.Free.size(); ++f) {
+            const int index = space.Free[f];
+            const double derivative = problem.Jacobian[row * n + index];
+            // d/d(log10 p) = p ln 10 d/dp.
+            jac[row][f] =
+                space.Ranges[index].Log ? derivative * problem.All[index] * std::numbers::ln10 : derivative;
+        }
+}
+
+double sumOfSquares(const std::vector<double>& values, int from, int to) {
+    double sum = 0.0;
+    for (int k = from; k < to; ++k)
+        sum += values[k] * values[k];
+    return sum;
+}
+
+// One Levenberg-Marquardt run within the ranges from the start x; returns the end x and its chi^2.
+std::pair<std::vector<double>, double> minimise(Problem& problem, std::vector<double> start) {
+    const Space& space = *problem.Parameters;
+    const auto freeCount = static_cast<alglib::ae_int_t>(space.Free.size());
+    alglib::real_1d_array x, lower, upper;
+    x.setcontent(freeCount, start.data());
+    lower.setlength(freeCount);
+    upper.setlength(freeCount);
+    for (std::size_t f = 0; f < space.Free.size(); ++f) {
+        const Range& range = space.Ranges[space.Free[f]];
+        lower[f] = toX(range, range.Lower);
+        upper[f] = toX(range, range.Upper);
+    }
+    alglib::minlmstate state;
+    alglib::minlmcreatevj(freeCount, problem.Model->count(), x, state);
+    alglib::minlmsetbc(state, lower, upper);
+    alglib::minlmsetcond(state, 1e-10, 400);
+    alglib::minlmoptimize(state, residualsOnly, residualsAndJacobian, nullptr, &problem);
+    alglib::minlmreport report;
+    alglib::minlmresults(state, x, report);
+    std::vector<double> end(x.getcontent(), x.getcontent() + freeCount);
+    problem.setAll(x);
+    std::vector<double> residuals(problem.Model->count());
+    problem.Model->evaluate(problem.All, residuals.data(), nullptr);
+    return {end, sumOfSquares(residuals, 0, problem.Model->count())};
+}
+
+// Where the fit starts: the free parameters' starting values, and for a halo of two or more parameters
+// two more starts along the valley where a denser, smaller halo gives the same curve.
+std::vector<std::vector<double>> startsFor(const Space& space) {
+    std::vector<double> base;
+    for (int index : space.Free)
+        base.push_back(toX(space.Ranges[index], space.Values[index]));
+    std::vector<std::vector<double>> starts{base};
+    for (double shift : {1.0, -1.0}) {
+        std::vector<double> moved = base;
+        bool changed = false;
+        for (std::size_t f = 0; f < space.Free.size(); ++f) {
+            const int index = space.Free[f];
+            if (index == GalaxyParameterCount && space.Ranges[index].Log) {
+                moved[f] += shift; // density or V200 a decade up or down
+                changed = true;
+            } else if (index == GalaxyParameterCount + 1 && space.Ranges[index].Log) {
+                moved[f] -= 0.5 * shift;
+            }
+        }
+        for (std::size_t f = 0; f < space.Free.size(); ++f) {
+            const Range& range = space.Ranges[space.Free[f]];
+            moved[f] = std::clamp(moved[f], toX(range, range.Lower), toX(range, range.Upper));
+        }
+        if (changed)
+            starts.push_back(moved);
+    }
+    return starts;
+}
+
+} // namespace
+
+std::string_view galaxyParameterKey(int index) {
+    return GalaxyKeys.at(index);
+}
+
+double GalaxyFitResult::ReducedChiSquared() const {
+    const int dof = DegreesOfFreedom();
+    return dof > 0 ? (ChiSquaredData + ChiSquaredPrior) / dof : std::numeric_limits<double>::quiet_NaN();
+}
+
+double GalaxyFitResult::Bic() const {
+    return ChiSquaredData + ChiSquaredPrior + FreeCount * std::log(static_cast<double>(PointCount));
+}
+
+GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request) {
+    if (!request.Curve || !request.Halo)
+        throw std::invalid_argument("a fit needs a curve and a halo model");
+    const ObservedCurve& curve = *request.Curve;
+    for (const ObservedPoint& p : curve.Points)
+        if (!(p.Error > 0.0) || !std::isfinite(p.Speed) || !(p.RadiusKpc >= 0.0))
+            throw std::invalid_argument("every point needs a radius, a speed and a positive error");
+    const Space space = spaceFor(request);
+    const Residuals residuals(request, space);
+    if (residuals.pointCount() < static_cast<int>(space.Free.size()))
+        throw std::invalid_argument("fewer points than free parameters");
+
+    Problem problem{&residuals, &space, {}, {}};
+    std::vector<double> bestX;
+    double bestChi2 = std::numeric_limits<double>::infinity();
+    if (space.Free.empty()) {
+        bestChi2 = 0.0;
+    } else {
+        for (const std::vector<double>& start : startsFor(space)) {
+            auto [x, chi2] = minimise(problem, start);
+            if (chi2 < bestChi2) {
+                bestChi2 = chi2;
+                bestX = std::move(x);
+            }
+        }
+    }
+
+    std::vector<double> all = space.Values;
+    for (std::size_t f = 0; f < space.Free.size(); ++f)
+        all[space.Free[f]] = fromX(space.Ranges[space.Free[f]], bestX[f]);
+    const std::size_t n = all.size();
+    std::vector<double> values(residuals.count()), jacobian(residuals.count() * n);
+    GalaxyFitResult result;
+    result.ModelSpeed.resize(residuals.pointCount());
+    residuals.evaluate(all, values.data(), jacobian.data(), result.ModelSpeed.data());
+    result.PointCount = residuals.pointCount();
+    result.FreeCount = static_cast<int>(space.Free.size());
+    result.ChiSquaredData = sumOfSquares(values, 0, residuals.pointCount());
+    result.ChiSquaredPrior = sumOfSquares(values, residuals.pointCount(), residuals.count());
+    double squares = 0.0;
+    for (int k = 0; k < residuals.pointCount(); ++k) {
+        const double d = residuals.unweightedDeviation(k, result.ModelSpeed[k], all);
+        squares += d * d;
+    }
+    result.RmsKmPerS = std::sqrt(squares / residuals.pointCount());
+
+    // Covariance (J^T J)^-1 in the parameters themselves, J the Jacobian of every residual (data and
+    // priors) with respect to the free parameters at the best fit.
+    const auto k = static_cast<alglib::ae_int_t>(space.Free.size());
+    std::vector<double> errors(space.Free.size(), std::numeric_limits<double>::quiet_NaN());
+    if (k > 0) {
+        alglib::real_2d_array normal;
+        normal.setlength(k, k);
+        for (alglib::ae_int_t a = 0; a < k; ++a)
+            for (alglib::ae_int_t b = 0; b < k; ++b) {
+                double sum = 0.0;
+                for (int row = 0; row < residuals.count(); ++row)
+                    sum += jacobian[row * n + space.Free[a]] * jacobian[row * n + space.Free[b]];
+                normal[a][b] = sum;
+            }
+        alglib::ae_int_t info = 0;
+        alglib::matinvreport report;
+        alglib::spdmatrixinverse(normal, k, true, info, report);
+        if (info > 0)
+            for (alglib::ae_int_t a = 0; a < k; ++a)
+                errors[a] = std::sqrt(normal[a][a]);
+    }
+    for (std::size_t index = 0; index < n; ++index) {
+        FittedParameter parameter{space.Keys[index], all[index], 0.0, false, false};
+        const auto f = std::find(space.Free.begin(), space.Free.end(), static_cast<int>(index));
+        if (f != space.Free.end()) {
+            const Range& range = space.Ranges[index];
+            parameter.Free = true;
+            parameter.Error = errors[f - space.Free.begin()];
+            const double x = toX(range, all[index]);
+            const double width = toX(range, range.Upper) - toX(range, range.Lower);
+            parameter.AtBound =
+                x <= toX(range, range.Lower) + 1e-6 * width || x >= toX(range, range.Upper) - 1e-6 * width;
+        }
+        result.Parameters.push_back(parameter);
+    }
+    return result;
+}

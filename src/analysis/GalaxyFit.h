@@ -1,0 +1,69 @@
+#pragma once
+
+#include "analysis/HaloProfile.h"
+#include "analysis/ObservedCurve.h"
+#include "analysis/SparcTable.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A fit of a halo to one observed galaxy, as the SPARC halo papers make it: the observed speed is the
+// quadrature sum of gas, Upsilon_disk times the disk, Upsilon_bul times the bulge, and the halo; the
+// stellar mass-to-light ratios, the distance and the inclination can be free, as nuisance parameters
+// with priors, beside the halo's own parameters.
+//
+// The data scale as the SPARC papers describe: with the distance D instead of D0, radii scale as D/D0
+// and the squared speeds of gas, disk and bulge as D/D0; with the inclination i instead of i0, the
+// observed speeds and their errors scale as sin(i0)/sin(i).
+
+// The four parameters every galaxy has, before the halo's own: their keys in the tables written.
+enum GalaxyParameter { DiskMassToLightRatio = 0, BulgeMassToLightRatio, DistanceMpc, InclinationDeg };
+inline constexpr int GalaxyParameterCount = 4;
+
+// The priors of Li, Lelli, McGaugh & Schombert (2020, ApJS 247, 31): log-normal mass-to-light ratios
+// around 0.5 (disk) and 0.7 (bulge) with 0.1 dex, Gaussian distance and inclination with the table's
+// errors. Each enters the fit as one extra residual; the halo's parameters have flat priors within
+// their ranges.
+struct FitPriors {
+    double DiskMassToLight = 0.5, BulgeMassToLight = 0.7, Dex = 0.1;
+};
+
+struct GalaxyFitRequest {
+    const ObservedCurve* Curve = nullptr; // with errors; gas, disk and bulge speeds where it has them
+    std::optional<SparcGalaxy> Galaxy;    // the table row: distance and inclination with their errors
+    const HaloProfile* Halo = nullptr;
+    // Free parameters by key: "ydisk", "ybul", "distance_mpc", "inclination_deg" and the halo's keys.
+    std::vector<std::string> Free;
+    bool WithPriors = false;
+    // Values of the held parameters by key; missing ones take the priors' centres, the table's D and i,
+    // and the halo's starting values.
+    std::vector<std::pair<std::string, double>> Held;
+};
+
+struct FittedParameter {
+    std::string Key;
+    double Value = 0.0;
+    double Error = 0.0; // 1 sigma from the covariance at the best fit, not scaled by chi^2/dof; 0 if held
+    bool Free = false;
+    bool AtBound = false; // a free parameter that ended on its range's edge
+};
+
+struct GalaxyFitResult {
+    std::vector<FittedParameter> Parameters; // the galaxy's four, then the halo's
+    double ChiSquaredData = 0.0, ChiSquaredPrior = 0.0;
+    int PointCount = 0, FreeCount = 0;
+    int DegreesOfFreedom() const { return PointCount - FreeCount; }
+    double ReducedChiSquared() const; // (data + prior chi^2) / dof; NaN without degrees of freedom
+    double RmsKmPerS = 0.0;           // of data - model in km/s, at the fitted D and i
+    // BIC = chi^2_min + k ln N, with k all free parameters and N the data points.
+    double Bic() const;
+    std::vector<double> ModelSpeed; // km/s at each point's radius
+};
+
+// Throws std::invalid_argument with an English message for an unknown or misplaced key, a curve without
+// errors, or fewer points than free parameters.
+GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request);
+
+// The key of each of the galaxy's four parameters.
+std::string_view galaxyParameterKey(int index);
