@@ -327,7 +327,8 @@ GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request) {
             throw std::invalid_argument("every point needs a radius, a speed and a positive error");
     const Space space = spaceFor(request);
     const Residuals residuals(request, space);
-    if (residuals.pointCount() < static_cast<int>(space.Free.size()))
+    // Priors count as measurements of their parameters: a short curve can still be fitted with them.
+    if (residuals.pointCount() == 0 || residuals.count() < static_cast<int>(space.Free.size()))
         throw std::invalid_argument("fewer points than free parameters");
 
     Problem problem{&residuals, &space, {}, {}};

@@ -62,7 +62,7 @@ struct GalaxyFitResult {
 };
 
 // Throws std::invalid_argument with an English message for an unknown or misplaced key, a curve without
-// errors, or fewer points than free parameters.
+// errors, or fewer points and priors than free parameters.
 GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request);
 
 // The key of each of the galaxy's four parameters.

@@ -1,0 +1,158 @@
+#include "analysis/SampleFit.h"
+
+#include "analysis/SparcCatalogue.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+bool hasBulge(const SparcEntry& entry) {
+    return std::any_of(entry.Curve.Components.begin(), entry.Curve.Components.end(),
+                       [](const VisibleComponents& c) { return c.Bulge != 0.0; });
+}
+
+std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const SparcEntry& entry) {
+    std::vector<std::string> keys;
+    if (options.Free) {
+        keys = *options.Free;
+    } else {
+        if (options.WithPriors)
+            keys = {"ydisk", "ybul", "distance_mpc", "inclination_deg"};
+        for (const ProfileParameter& p : options.Halo->parameters())
+            keys.emplace_back(p.Key);
+    }
+    if (!hasBulge(entry))
+        keys.erase(std::remove(keys.begin(), keys.end(), "ybul"), keys.end());
+    return keys;
+}
+
+SampleFitRow fitOne(const SampleFitOptions& options, const SparcEntry& entry) {
+    SampleFitRow row;
+    row.Galaxy = entry.Galaxy.Name;
+    row.Free = freeKeysFor(options, entry);
+    try {
+        row.Result = fitGalaxy({&entry.Curve, entry.Galaxy, options.Halo, row.Free, options.WithPriors, {}});
+        std::string bounds;
+        for (const FittedParameter& p : row.Result->Parameters)
+            if (p.AtBound)
+                bounds += (bounds.empty() ? "" : ";") + p.Key;
+        row.Status = bounds.empty() ? "ok" : "at_bound:" + bounds;
+    } catch (const std::exception& error) {
+        row.Result.reset();
+        std::string reason = error.what();
+        std::replace(reason.begin(), reason.end(), ',', ';');
+        row.Status = "failed:" + reason;
+    }
+    return row;
+}
+
+// Shortest decimal form that reads back as the same double, '.' whatever the locale.
+std::string number(double value) {
+    if (!std::isfinite(value))
+        return "";
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+} // namespace
+
+const std::vector<std::string>& sampleParameterColumns() {
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> keys;
+        for (int k = 0; k < GalaxyParameterCount; ++k)
+            keys.emplace_back(galaxyParameterKey(k));
+        for (const HaloProfile* halo : haloProfiles())
+            for (const ProfileParameter& p : halo->parameters())
+                if (std::find(keys.begin(), keys.end(), p.Key) == keys.end())
+                    keys.emplace_back(p.Key);
+        keys.emplace_back("a0_ms2");
+        return keys;
+    }();
+    return columns;
+}
+
+void checkFreeKeys(const SampleFitOptions& options) {
+    if (!options.Halo)
+        throw std::invalid_argument("no model");
+    if (!options.Free)
+        return;
+    std::set<std::string, std::less<>> known;
+    for (int k = 0; k < GalaxyParameterCount; ++k)
+        known.emplace(galaxyParameterKey(k));
+    for (const ProfileParameter& p : options.Halo->parameters())
+        known.emplace(p.Key);
+    for (const std::string& key : *options.Free)
+        if (!known.contains(key))
+            throw std::invalid_argument("the model " + std::string(options.Halo->key()) +
+                                        " has no parameter '" + key + "'");
+}
+
+std::vector<SampleFitRow> fitSample(const SampleFitOptions& options,
+                                    const std::function<void(int, int)>& progress) {
+    checkFreeKeys(options);
+    const std::vector<SparcEntry>& sample = sparcCatalogue();
+    const int total = static_cast<int>(sample.size());
+    std::vector<SampleFitRow> rows(sample.size());
+    std::atomic<int> next{0}, done{0};
+    std::mutex reporting;
+    auto work = [&] {
+        for (int i = next++; i < total; i = next++) {
+            rows[i] = fitOne(options, sample[i]);
+            const int finished = ++done;
+            if (progress) {
+                const std::lock_guard lock(reporting);
+                progress(finished, total);
+            }
+        }
+    };
+    // Each galaxy's fit depends on its data alone, so the rows are the same whichever thread fits them.
+    std::thread helper;
+    try {
+        helper = std::thread(work);
+    } catch (const std::system_error&) {
+        // no second thread to be had: the calling thread fits them all
+    }
+    work();
+    if (helper.joinable())
+        helper.join();
+    return rows;
+}
+
+void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vector<SampleFitRow>& rows) {
+    out << "# " << SparcCredit << "\n";
+    out << "galaxy,model,free_parameters,chi2,dof,chi2_red,rms_kms";
+    for (const std::string& key : sampleParameterColumns())
+        out << ',' << key << ',' << key << "_err";
+    out << ",status\n";
+    for (const SampleFitRow& row : rows) {
+        std::string freeList;
+        for (const std::string& key : row.Free)
+            freeList += (freeList.empty() ? "" : ";") + key;
+        out << row.Galaxy << ',' << model << ',' << freeList;
+        if (row.Result) {
+            const GalaxyFitResult& r = *row.Result;
+            out << ',' << number(r.ChiSquaredData + r.ChiSquaredPrior) << ',' << r.DegreesOfFreedom() << ','
+                << number(r.ReducedChiSquared()) << ',' << number(r.RmsKmPerS);
+        } else {
+            out << ",,,,";
+        }
+        for (const std::string& key : sampleParameterColumns()) {
+            const FittedParameter* found = nullptr;
+            if (row.Result)
+                for (const FittedParameter& p : row.Result->Parameters)
+                    if (p.Key == key)
+                        found = &p;
+            out << ',' << (found ? number(found->Value) : "") << ','
+                << (found && found->Free ? number(found->Error) : "");
+        }
+        out << ',' << row.Status << '\n';
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "analysis/GalaxyFit.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Fits one halo model to every galaxy of the SPARC sample and writes the table teachers and the tests
+// read: one row per galaxy in the order of the mass-model files.
+
+struct SampleFitOptions {
+    const HaloProfile* Halo = nullptr;
+    bool WithPriors = false;
+    // The free parameters by key. Unset: with priors, what the published fits free (the disk ratio, the
+    // bulge ratio where the galaxy has a bulge, distance, inclination and the halo); without priors, the
+    // halo alone (the ratios held at 0.5 and 0.7). A bulge ratio is never free for a galaxy without bulge.
+    std::optional<std::vector<std::string>> Free;
+};
+
+struct SampleFitRow {
+    std::string Galaxy;
+    std::vector<std::string> Free; // the keys that were free for this galaxy
+    std::optional<GalaxyFitResult> Result;
+    std::string Status; // "ok", "at_bound:KEY[;KEY]", or "failed:REASON"
+};
+
+// Every column key of the table, for every model: the galaxy's four, then each halo's, then a0_ms2.
+const std::vector<std::string>& sampleParameterColumns();
+
+// Throws std::invalid_argument for a free key that the model does not have.
+void checkFreeKeys(const SampleFitOptions& options);
+
+// Fits the whole sample on up to two threads; progress(done, total) is called from the calling thread's
+// side after each galaxy (it may be called from a worker: keep it thread-safe). The rows do not depend
+// on the number of threads.
+std::vector<SampleFitRow> fitSample(const SampleFitOptions& options,
+                                    const std::function<void(int, int)>& progress = {});
+
+// The table as CSV with '.' as decimal point: a comment line crediting the SPARC paper, the header, one
+// row per galaxy; a held parameter has its value and an empty error, a parameter the model lacks is empty.
+void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vector<SampleFitRow>& rows);
+
+// The credit every table and picture of SPARC data carries.
+inline constexpr std::string_view SparcCredit =
+    "Data: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157 (CC BY 4.0)";
