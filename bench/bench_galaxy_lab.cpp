@@ -23,7 +23,7 @@ void fitOneGalaxyWithPriors(benchmark::State& state, const HaloProfile& halo) {
     std::vector<std::string> free{"ydisk", "distance_mpc", "inclination_deg"};
     for (const ProfileParameter& p : halo.parameters())
         free.emplace_back(p.Key);
-    const GalaxyFitRequest request{&entry.Curve, entry.Galaxy, &halo, free, true, {}};
+    const GalaxyFitRequest request{&entry.Curve, entry.Galaxy, &halo, free, true, {}, std::nullopt};
     for (auto _ : state)
         benchmark::DoNotOptimize(fitGalaxy(request).ChiSquaredData);
 }
@@ -44,7 +44,7 @@ BENCHMARK(BM_FitOneGalaxyEinasto)->Unit(benchmark::kMillisecond);
 void fitSampleWith(benchmark::State& state, const HaloProfile& halo) {
     sparcCatalogue(); // read once, outside the timing
     for (auto _ : state)
-        benchmark::DoNotOptimize(fitSample({&halo, true, std::nullopt}).size());
+        benchmark::DoNotOptimize(fitSample({&halo, true, std::nullopt, std::nullopt}).size());
 }
 void BM_FitSampleIso(benchmark::State& state) {
     fitSampleWith(state, isothermalProfile());

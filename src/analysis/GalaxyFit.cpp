@@ -1,5 +1,7 @@
 #include "analysis/GalaxyFit.h"
 
+#include "model/Units.h"
+
 #include <linalg.h>
 #include <optimization.h>
 
@@ -33,7 +35,8 @@ struct Space {
 // with respect to every parameter (free or held).
 class Residuals {
 public:
-    Residuals(const GalaxyFitRequest& request, const Space& space) : halo_(*request.Halo) {
+    Residuals(const GalaxyFitRequest& request, const Space& space)
+        : halo_(*request.Halo), mond_(request.Mond) {
         const ObservedCurve& curve = *request.Curve;
         for (std::size_t k = 0; k < curve.Points.size(); ++k) {
             const ObservedPoint& p = curve.Points[k];
@@ -79,7 +82,8 @@ public:
         const double sinI = std::sin(p[InclinationDeg] * DegreesToRadians);
         const double cosI = std::cos(p[InclinationDeg] * DegreesToRadians);
         const double sinI0 = std::sin(inclination0_ * DegreesToRadians);
-        const std::span<const double> haloP(p.data() + GalaxyParameterCount, n - GalaxyParameterCount);
+        const std::size_t haloEnd = mond_ ? n - 1 : n;
+        const std::span<const double> haloP(p.data() + GalaxyParameterCount, haloEnd - GalaxyParameterCount);
         std::vector<double> haloGradient(haloP.size());
         for (int k = 0; k < pointCount(); ++k) {
             const double visible =
@@ -87,7 +91,19 @@ public:
             const double r = radius_[k] * ratio;
             const double haloV2 = jacobian ? halo_.speedSquaredWithGradient(r, haloP, haloGradient)
                                            : halo_.speedSquared(r, haloP);
-            const double total = visible * ratio + haloV2;
+            // MOND transforms the visible matter's pull: T(u, r) = nu(u / (r a0)) u, with its
+            // derivatives in u, r and a0 for the Jacobian.
+            double visibleV2 = visible * ratio, perVisible = 1.0, perRadius = 0.0, perA0 = 0.0;
+            if (mond_ && visibleV2 > 0.0 && r > 0.0) {
+                const double a0 = p[n - 1];
+                const double y = visibleV2 / (r * a0 * units::observed::AccelerationToKmsSquaredPerKpc);
+                const double nu = mondNu(y, *mond_), slope = mondNuSlope(y, *mond_);
+                perVisible = nu + y * slope;
+                perRadius = -visibleV2 * y * slope / r;
+                perA0 = -visibleV2 * y * slope / a0;
+                visibleV2 *= nu;
+            }
+            const double total = visibleV2 + haloV2;
             const double v = std::sqrt(std::max(total, 0.0));
             // (v - V_obs s) / (err s) with s = sin(i0) / sin(i).
             const double perSpeed = sinI / (error_[k] * sinI0);
@@ -99,9 +115,13 @@ public:
             double* row = jacobian + k * n;
             std::fill(row, row + n, 0.0);
             const double perSquare = total > 0.0 ? perSpeed / (2.0 * v) : 0.0;
-            row[DiskMassToLightRatio] = perSquare * disk_[k] * ratio;
-            row[BulgeMassToLightRatio] = perSquare * bulge_[k] * ratio;
-            row[DistanceMpc] = perSquare * (visible + haloSlope(r, haloP) * radius_[k]) / distance0_;
+            row[DiskMassToLightRatio] = perSquare * perVisible * disk_[k] * ratio;
+            row[BulgeMassToLightRatio] = perSquare * perVisible * bulge_[k] * ratio;
+            row[DistanceMpc] = perSquare *
+                               (perVisible * visible + (perRadius + haloSlope(r, haloP)) * radius_[k]) /
+                               distance0_;
+            if (mond_)
+                row[n - 1] = perSquare * perA0;
             row[InclinationDeg] = v * cosI / (error_[k] * sinI0) * DegreesToRadians;
             for (std::size_t h = 0; h < haloP.size(); ++h)
                 row[GalaxyParameterCount + h] = perSquare * haloGradient[h];
@@ -144,6 +164,7 @@ private:
     }
 
     const HaloProfile& halo_;
+    std::optional<Interpolation> mond_;
     std::vector<double> radius_, speed_, error_, gas_, disk_, bulge_;
     bool hasBulge_ = false;
     double distance0_ = 0, inclination0_ = 0, distanceError_ = 0, inclinationError_ = 0;
@@ -167,11 +188,19 @@ Space spaceFor(const GalaxyFitRequest& request) {
         space.Values.push_back(p.Start);
         space.Ranges.push_back({p.Lower, p.Upper, p.LogScale});
     }
+    if (request.Mond) {
+        if (!request.Halo->parameters().empty())
+            throw std::invalid_argument("MOND replaces the halo: no halo model beside it");
+        space.Keys.emplace_back("a0_ms2");
+        space.Values.push_back(MondA0);
+        space.Ranges.push_back({1e-11, 1e-9, true});
+    }
     auto indexOf = [&](const std::string& key) {
         const auto found = std::find(space.Keys.begin(), space.Keys.end(), key);
         if (found == space.Keys.end())
-            throw std::invalid_argument("unknown parameter '" + key + "' for the model " +
-                                        std::string(request.Halo->key()));
+            throw std::invalid_argument(
+                "unknown parameter '" + key + "' for the model " +
+                (request.Mond ? std::string("mond") : std::string(request.Halo->key())));
         return static_cast<int>(found - space.Keys.begin());
     };
     for (const auto& [key, value] : request.Held) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/HaloProfile.h"
+#include "analysis/MondLaw.h"
 #include "analysis/ObservedCurve.h"
 #include "analysis/SparcTable.h"
 
@@ -39,6 +40,9 @@ struct GalaxyFitRequest {
     // Values of the held parameters by key; missing ones take the priors' centres, the table's D and i,
     // and the halo's starting values.
     std::vector<std::pair<std::string, double>> Held;
+    // MOND instead of a halo (Halo then is noHaloProfile()): the visible matter's pull transformed with
+    // this interpolating function, and the parameter "a0_ms2" (held at MondA0 unless free).
+    std::optional<Interpolation> Mond;
 };
 
 struct FittedParameter {
@@ -50,7 +54,7 @@ struct FittedParameter {
 };
 
 struct GalaxyFitResult {
-    std::vector<FittedParameter> Parameters; // the galaxy's four, then the halo's
+    std::vector<FittedParameter> Parameters; // the galaxy's four, then the halo's (or a0_ms2 for MOND)
     double ChiSquaredData = 0.0, ChiSquaredPrior = 0.0;
     int PointCount = 0, FreeCount = 0;
     int DegreesOfFreedom() const { return PointCount - FreeCount; }

@@ -27,6 +27,9 @@ std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const Spar
             keys = {"ydisk", "ybul", "distance_mpc", "inclination_deg"};
         for (const ProfileParameter& p : options.Halo->parameters())
             keys.emplace_back(p.Key);
+        // MOND has no halo to fit: without priors its one free part is the disk's mass-to-light ratio.
+        if (options.Mond && !options.WithPriors)
+            keys.emplace_back("ydisk");
     }
     if (!hasBulge(entry))
         keys.erase(std::remove(keys.begin(), keys.end(), "ybul"), keys.end());
@@ -38,7 +41,8 @@ SampleFitRow fitOne(const SampleFitOptions& options, const SparcEntry& entry) {
     row.Galaxy = entry.Galaxy.Name;
     row.Free = freeKeysFor(options, entry);
     try {
-        row.Result = fitGalaxy({&entry.Curve, entry.Galaxy, options.Halo, row.Free, options.WithPriors, {}});
+        row.Result = fitGalaxy(
+            {&entry.Curve, entry.Galaxy, options.Halo, row.Free, options.WithPriors, {}, options.Mond});
         std::string bounds;
         for (const FittedParameter& p : row.Result->Parameters)
             if (p.AtBound)
@@ -89,9 +93,12 @@ void checkFreeKeys(const SampleFitOptions& options) {
         known.emplace(galaxyParameterKey(k));
     for (const ProfileParameter& p : options.Halo->parameters())
         known.emplace(p.Key);
+    if (options.Mond)
+        known.emplace("a0_ms2");
     for (const std::string& key : *options.Free)
         if (!known.contains(key))
-            throw std::invalid_argument("the model " + std::string(options.Halo->key()) +
+            throw std::invalid_argument("the model " +
+                                        std::string(options.Mond ? "mond" : options.Halo->key()) +
                                         " has no parameter '" + key + "'");
 }
 

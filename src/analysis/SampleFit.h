@@ -17,8 +17,11 @@ struct SampleFitOptions {
     bool WithPriors = false;
     // The free parameters by key. Unset: with priors, what the published fits free (the disk ratio, the
     // bulge ratio where the galaxy has a bulge, distance, inclination and the halo); without priors, the
-    // halo alone (the ratios held at 0.5 and 0.7). A bulge ratio is never free for a galaxy without bulge.
+    // halo alone (the ratios held at 0.5 and 0.7), for MOND the disk ratio. A bulge ratio is never free
+    // for a galaxy without bulge.
     std::optional<std::vector<std::string>> Free;
+    // MOND instead of a halo (Halo is then noHaloProfile()), with a0 held at MondA0 unless freed.
+    std::optional<Interpolation> Mond;
 };
 
 struct SampleFitRow {

@@ -49,7 +49,7 @@ TEST(GalaxyFit, RecoversEachHaloFromItsOwnCurve) {
     for (const Case& c : {Case{&isothermalProfile(), {0.03, 4.0}}, Case{&nfwProfile(), {120.0, 6.0}},
                           Case{&burkertProfile(), {0.02, 6.0}}, Case{&einastoProfile(), {120.0, 6.0, 0.3}}}) {
         const ObservedCurve curve = syntheticCurve(*c.Halo, c.P);
-        GalaxyFitRequest request{&curve, galaxy("NGC3198").Galaxy, c.Halo, {}, false, {}};
+        GalaxyFitRequest request{&curve, galaxy("NGC3198").Galaxy, c.Halo, {}, false, {}, std::nullopt};
         for (const ProfileParameter& p : c.Halo->parameters())
             request.Free.emplace_back(p.Key);
         const GalaxyFitResult result = fitGalaxy(request);
@@ -81,7 +81,8 @@ TEST(GalaxyFit, RecoversDistanceOrInclinationFromTheScaling) {
                                        &isothermalProfile(),
                                        {"rho0_msun_pc3", "rc_kpc", c.Free},
                                        false,
-                                       {}};
+                                       {},
+                                       std::nullopt};
         const GalaxyFitResult result = fitGalaxy(request);
         EXPECT_NEAR(parameter(result, "distance_mpc").Value, c.DistanceRatio * 13.8, 1e-3) << c.Free;
         EXPECT_NEAR(parameter(result, "inclination_deg").Value, c.Inclination, 1e-3) << c.Free;
@@ -103,8 +104,8 @@ TEST(GalaxyFit, UncertaintiesMatchTheScatterOfNoisyFits) {
         ObservedCurve curve = exact;
         for (ObservedPoint& p : curve.Points)
             p.Speed += p.Error * noise(random);
-        const GalaxyFitResult result =
-            fitGalaxy({&curve, galaxy("NGC3198").Galaxy, &isothermalProfile(), keys, false, {}});
+        const GalaxyFitResult result = fitGalaxy(
+            {&curve, galaxy("NGC3198").Galaxy, &isothermalProfile(), keys, false, {}, std::nullopt});
         for (int k = 0; k < 3; ++k) {
             const FittedParameter& p = parameter(result, keys[k]);
             sum[k] += p.Value;
@@ -127,7 +128,8 @@ TEST(GalaxyFit, PriorsAddTheirOwnTermAndPullTowardsTheirCentres) {
                              &isothermalProfile(),
                              {"ydisk", "rho0_msun_pc3", "rc_kpc", "distance_mpc", "inclination_deg"},
                              true,
-                             {}};
+                             {},
+                             std::nullopt};
     const GalaxyFitResult exact = fitGalaxy(request);
     // The curve was made at the priors' centres: nothing pulls, both terms vanish.
     EXPECT_LT(exact.ChiSquaredData + exact.ChiSquaredPrior, 1e-8)
@@ -151,21 +153,23 @@ TEST(GalaxyFit, PriorsAddTheirOwnTermAndPullTowardsTheirCentres) {
 TEST(GalaxyFit, RefusesWhatItCannotFit) {
     const ObservedCurve curve = syntheticCurve(isothermalProfile(), {0.03, 4.0});
     const auto row = galaxy("NGC3198").Galaxy;
-    EXPECT_THROW(fitGalaxy({&curve, row, &isothermalProfile(), {"v200_kms"}, false, {}}),
+    EXPECT_THROW(fitGalaxy({&curve, row, &isothermalProfile(), {"v200_kms"}, false, {}, std::nullopt}),
                  std::invalid_argument);
-    EXPECT_THROW(fitGalaxy({&curve, std::nullopt, &isothermalProfile(), {"inclination_deg"}, false, {}}),
-                 std::invalid_argument);
-    EXPECT_THROW(fitGalaxy({&curve, row, &isothermalProfile(), {}, false, {{"rc_kpc", -1.0}}}),
+    EXPECT_THROW(
+        fitGalaxy({&curve, std::nullopt, &isothermalProfile(), {"inclination_deg"}, false, {}, std::nullopt}),
+        std::invalid_argument);
+    EXPECT_THROW(fitGalaxy({&curve, row, &isothermalProfile(), {}, false, {{"rc_kpc", -1.0}}, std::nullopt}),
                  std::invalid_argument);
     ObservedCurve noErrors = curve;
     noErrors.Points[3].Error = 0.0;
-    EXPECT_THROW(fitGalaxy({&noErrors, row, &isothermalProfile(), {"rc_kpc"}, false, {}}),
+    EXPECT_THROW(fitGalaxy({&noErrors, row, &isothermalProfile(), {"rc_kpc"}, false, {}, std::nullopt}),
                  std::invalid_argument);
     ObservedCurve two = curve;
     two.Points.resize(2);
     two.Components.resize(2);
-    EXPECT_THROW(fitGalaxy({&two, row, &einastoProfile(), {"v200_kms", "c200", "alpha"}, false, {}}),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        fitGalaxy({&two, row, &einastoProfile(), {"v200_kms", "c200", "alpha"}, false, {}, std::nullopt}),
+        std::invalid_argument);
 }
 
 } // namespace

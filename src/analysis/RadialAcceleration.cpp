@@ -1,0 +1,118 @@
+#include "analysis/RadialAcceleration.h"
+
+#include "model/Units.h"
+
+#include <optimization.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace {
+
+constexpr double DiskRatio = 0.5, BulgeRatio = 0.7;
+constexpr double RatioDex = 0.1;
+constexpr double MinimumInclinationDeg = 30.0;
+constexpr double LargestRelativeSpeedError = 0.1;
+
+// (km/s)^2 / kpc in m/s^2.
+constexpr double PerKpcToMetresPerSecondSquared = 1.0 / units::observed::AccelerationToKmsSquaredPerKpc;
+
+struct LogFit {
+    const std::vector<AccelerationPoint>* Points;
+};
+
+// Residuals log10 g_obs - log10 relation(g_bar) for x = log10 g_dagger, and their derivative.
+void relationResiduals(const alglib::real_1d_array& x, alglib::real_1d_array& fi, alglib::real_2d_array& jac,
+                       void* context) {
+    const auto& points = *static_cast<LogFit*>(context)->Points;
+    const double gDagger = std::pow(10.0, x[0]);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double root = std::sqrt(points[k].Baryonic / gDagger);
+        const double below = -std::expm1(-root);
+        fi[k] = std::log10(points[k].Observed) - std::log10(points[k].Baryonic / below);
+        // d/d(log10 g_dagger) of log10(1 - e^-root): e^-root / below * d(root)/d(log10 g_dagger) / ln 10,
+        // with d(root)/d(log10 g_dagger) = -root ln 10 / 2.
+        jac[k][0] = -(std::exp(-root) / below) * root / 2.0;
+    }
+}
+
+void relationValues(const alglib::real_1d_array& x, alglib::real_1d_array& fi, void* context) {
+    alglib::real_2d_array jac;
+    jac.setlength(fi.length(), 1);
+    relationResiduals(x, fi, jac, context);
+}
+
+} // namespace
+
+std::vector<AccelerationPoint> sparcAccelerationPoints(const std::vector<SparcEntry>& sample) {
+    std::vector<AccelerationPoint> points;
+    for (const SparcEntry& entry : sample) {
+        const SparcGalaxy& g = entry.Galaxy;
+        if (g.Quality > 2 || g.InclinationDeg < MinimumInclinationDeg)
+            continue;
+        const double inclination = g.InclinationDeg * std::numbers::pi / 180.0;
+        const double inclinationError = g.InclinationErrorDeg * std::numbers::pi / 180.0;
+        const double geometry = std::pow(2.0 * inclinationError / std::tan(inclination), 2) +
+                                std::pow(g.DistanceErrorMpc / g.DistanceMpc, 2);
+        for (std::size_t k = 0; k < entry.Curve.Points.size(); ++k) {
+            const ObservedPoint& p = entry.Curve.Points[k];
+            const VisibleComponents& c = entry.Curve.Components[k];
+            if (p.RadiusKpc <= 0.0 || p.Speed <= 0.0 || p.Error >= LargestRelativeSpeedError * p.Speed)
+                continue;
+            const double disk = DiskRatio * c.Disk * std::fabs(c.Disk);
+            const double bulge = BulgeRatio * c.Bulge * std::fabs(c.Bulge);
+            const double visible = c.Gas * std::fabs(c.Gas) + disk + bulge;
+            if (visible <= 0.0)
+                continue;
+            const double perRadius = PerKpcToMetresPerSecondSquared / p.RadiusKpc;
+            AccelerationPoint a;
+            a.Galaxy = g.Name;
+            a.RadiusKpc = p.RadiusKpc;
+            a.Observed = p.Speed * p.Speed * perRadius;
+            a.ObservedError = a.Observed * std::sqrt(std::pow(2.0 * p.Error / p.Speed, 2) + geometry);
+            a.Baryonic = visible * perRadius;
+            const double ratioError = RatioDex * std::numbers::ln10; // relative error of each ratio
+            a.BaryonicError = std::hypot(disk, bulge) * ratioError * perRadius;
+            points.push_back(a);
+        }
+    }
+    return points;
+}
+
+double relationObserved(double baryonic, double gDagger) {
+    return baryonic / -std::expm1(-std::sqrt(baryonic / gDagger));
+}
+
+RelationFit fitRelation(const std::vector<AccelerationPoint>& points) {
+    RelationFit fit;
+    fit.Points = static_cast<int>(points.size());
+    if (points.size() < 2)
+        return fit;
+    LogFit context{&points};
+    alglib::real_1d_array x;
+    const double start = std::log10(1.2e-10);
+    x.setcontent(1, &start);
+    alglib::minlmstate state;
+    alglib::minlmcreatevj(1, static_cast<alglib::ae_int_t>(points.size()), x, state);
+    alglib::minlmsetcond(state, 1e-12, 100);
+    alglib::minlmoptimize(state, relationValues, relationResiduals, nullptr, &context);
+    alglib::minlmreport report;
+    alglib::minlmresults(state, x, report);
+
+    alglib::real_1d_array fi;
+    fi.setlength(static_cast<alglib::ae_int_t>(points.size()));
+    alglib::real_2d_array jac;
+    jac.setlength(static_cast<alglib::ae_int_t>(points.size()), 1);
+    relationResiduals(x, fi, jac, &context);
+    double squares = 0.0, normal = 0.0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        squares += fi[k] * fi[k];
+        normal += jac[k][0] * jac[k][0];
+    }
+    fit.GDagger = std::pow(10.0, x[0]);
+    fit.ScatterDex = std::sqrt(squares / points.size());
+    const double variance = squares / (points.size() - 1); // each point's scatter, estimated from all
+    fit.GDaggerError = fit.GDagger * std::numbers::ln10 * std::sqrt(variance / normal);
+    return fit;
+}
