@@ -236,27 +236,27 @@
     <name>AccessibleValues</name>
     <message>
         <source>%1 Grad</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 degrees</translation>
     </message>
     <message>
         <source>%1 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kg/m³</translation>
     </message>
     <message>
         <source>%1 kpc</source>
-        <translation type="unfinished">%1 kpc</translation>
+        <translation>%1 kpc</translation>
     </message>
     <message>
         <source>%1 kg/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kg/m²</translation>
     </message>
     <message>
         <source>Wirkt bei „Galaxie neu berechnen“</source>
-        <translation type="unfinished">Takes effect with “Compute a new galaxy”</translation>
+        <translation>Takes effect with “Compute a new galaxy”</translation>
     </message>
     <message>
         <source>%1 M☉/pc³</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 M☉/pc³</translation>
     </message>
 </context>
 <context>
@@ -966,15 +966,15 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
     </message>
     <message>
         <source>Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
-        <translation>All %1 points lie above the diagram's range (up to %2 km/s)</translation>
+        <translation>All %1 points lie above the diagram&apos;s range (up to %2 km/s)</translation>
     </message>
     <message>
         <source>1 Punkt liegt über dem Bereich des Diagramms (bis %1 km/s)</source>
-        <translation>1 point lies above the diagram's range (up to %1 km/s)</translation>
+        <translation>1 point lies above the diagram&apos;s range (up to %1 km/s)</translation>
     </message>
     <message>
         <source>%1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
-        <translation>%1 points lie above the diagram's range (up to %2 km/s)</translation>
+        <translation>%1 points lie above the diagram&apos;s range (up to %2 km/s)</translation>
     </message>
     <message>
         <source>Scheibendichte</source>

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -26,9 +27,13 @@ void name(QWidget* widget, const char* accessibleName, const char* description =
         widget->setAccessibleDescription(text(description));
 }
 
-// Buttons with word wrap show their caption broken into lines; the reader gets it as one sentence.
+// Buttons with word wrap show their caption broken into lines; the reader gets it as one sentence, and a
+// word the caption breaks with a hyphen ("Rotations- geschwindigkeiten") whole again; "Ein- und Ausgang"
+// keeps its hyphen.
 void nameByCaption(QPushButton* button) {
-    button->setAccessibleName(button->property("caption").toString().simplified());
+    static const QRegularExpression brokenWord("(\\w)- (?!und |oder )(\\p{Ll})");
+    button->setAccessibleName(
+        button->property("caption").toString().simplified().replace(brokenWord, "\\1\\2"));
 }
 
 } // namespace
@@ -38,6 +43,11 @@ void nameByCaption(QPushButton* button) {
 
 void nameControlsForScreenReaders(TForm1& f) {
     f.setAccessibleName(f.windowTitle().trimmed());
+    // Each slider is labelled by the caption beside it, as a screen reader relates them.
+    f.Label2->setBuddy(f.ScrollBar3);
+    f.Label5->setBuddy(f.ScrollBar4);
+    f.Label10->setBuddy(f.ScrollBar6);
+    f.Label11->setBuddy(f.ScrollBar5);
 
     name(f.Shape1, QT_TRANSLATE_NOOP("AccessibleNames", "Hintergrund der Scheibenansicht"));
     name(f.PaintBox1, QT_TRANSLATE_NOOP("AccessibleNames", "Scheibenansicht"),
@@ -45,10 +55,9 @@ void nameControlsForScreenReaders(TForm1& f) {
              "AccessibleNames",
              "3D-Ansicht der Modellgalaxie. Im Messmodus die Draufsicht: Pfeiltasten bewegen das Fadenkreuz "
              "um ein Pixel, mit Umschalt um zehn; Eingabe oder Leertaste misst dort."));
-    name(f.ScrollBar1, QT_TRANSLATE_NOOP("AccessibleNames", "Neigung"),
-         QT_TRANSLATE_NOOP("AccessibleNames", "Neigung der Scheibe in Grad"));
-    name(f.ScrollBar2, QT_TRANSLATE_NOOP("AccessibleNames", "Drehung"),
-         QT_TRANSLATE_NOOP("AccessibleNames", "Drehung der Scheibe in Grad"));
+    // The sliders' descriptions carry their values (AccessibleValues.cpp).
+    name(f.ScrollBar1, QT_TRANSLATE_NOOP("AccessibleNames", "Neigung"));
+    name(f.ScrollBar2, QT_TRANSLATE_NOOP("AccessibleNames", "Drehung"));
     name(f.Button3, QT_TRANSLATE_NOOP("AccessibleNames", "Neigung und Drehung auf 0"),
          QT_TRANSLATE_NOOP("AccessibleNames", "Zeigt die Scheibe von der Kante"));
 
@@ -108,13 +117,11 @@ void nameControlsForScreenReaders(TForm1& f) {
 
     // The halo controls in the group "3D-Darstellung": the model galaxy's halo of particles, named apart
     // from the fitted halo of the comparison column.
-    name(f.ScrollBarHaloDensity, QT_TRANSLATE_NOOP("AccessibleNames", "Zentraldichte des Modellhalos"),
-         QT_TRANSLATE_NOOP("AccessibleNames", "Wirkt bei „Galaxie neu berechnen“"));
+    name(f.ScrollBarHaloDensity, QT_TRANSLATE_NOOP("AccessibleNames", "Zentraldichte des Modellhalos"));
     name(f.EditHaloDensity,
          QT_TRANSLATE_NOOP("AccessibleNames",
                            "Zentraldichte des Modellhalos in Sonnenmassen pro Kubikparsec"));
-    name(f.ScrollBarHaloCore, QT_TRANSLATE_NOOP("AccessibleNames", "Kernradius des Modellhalos"),
-         QT_TRANSLATE_NOOP("AccessibleNames", "Wirkt bei „Galaxie neu berechnen“"));
+    name(f.ScrollBarHaloCore, QT_TRANSLATE_NOOP("AccessibleNames", "Kernradius des Modellhalos"));
     name(f.EditHaloCore, QT_TRANSLATE_NOOP("AccessibleNames", "Kernradius des Modellhalos in kpc"));
     name(f.EditHaloCount, QT_TRANSLATE_NOOP("AccessibleNames", "Anzahl der Halo-Teilchen"));
     name(f.EditHaloMass, QT_TRANSLATE_NOOP("AccessibleNames", "Masse des Halos in Milliarden Sonnenmassen"));

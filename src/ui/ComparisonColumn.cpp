@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 const QColor ColumnGrey = WindowColors::PanelGrey;
@@ -39,6 +41,8 @@ QScrollBar* slider(QWidget* parent, const char* name, int top, int minimum, int 
     bar->setSingleStep(1);
     bar->setPageStep(5);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // The column's white text colour would draw the arrows white on the light track.
+    setScrollBarLook(bar);
     return bar;
 }
 } // namespace
@@ -83,7 +87,25 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
 
     legend_ = text(this, "Legend", 11, false, Text, 12, 560, 238, 90);
     legend_->setTextFormat(Qt::RichText);
+    // A screen reader names each control by the label above it.
+    galaxyLabel_->setBuddy(Galaxy);
+    connect(Galaxy, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Galaxy->setToolTip(Galaxy->itemData(index, Qt::ToolTipRole).toString()); });
+    haloDensityLabel_->setBuddy(HaloDensity);
+    haloCoreLabel_->setBuddy(HaloCore);
     retranslate();
+}
+
+void ComparisonColumn::setGalaxyCaption(int index, const QString& caption) {
+    QStyleOptionComboBox option;
+    option.initFrom(Galaxy);
+    const int room = Galaxy->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Galaxy)
+                         .width();
+    Galaxy->setItemText(index, Galaxy->fontMetrics().elidedText(caption, Qt::ElideMiddle, room - 4));
+    Galaxy->setItemData(index, caption, Qt::ToolTipRole);
+    if (index == Galaxy->currentIndex())
+        Galaxy->setToolTip(caption);
 }
 
 void ComparisonColumn::retranslate() {

@@ -15,12 +15,19 @@ class ComparisonColumn : public QFrame {
     Q_OBJECT
 public:
     static constexpr int Left = 1009, Top = 8, Width = 262, Height = 705;
+    // Where a window too narrow for the column beside the designed area (a 1024-pixel projector) shows it:
+    // over the right-hand group, the diagrams and the table, which the fit panel does not need.
+    static constexpr int OverlayLeft = 624, OverlayWidth = 377;
 
     explicit ComparisonColumn(QWidget* parent);
 
     // Sets the captions, the legend and the accessible names in the language of the installed
     // translator; the texts that depend on what is shown are the window's (Unit1Comparison.cpp).
     void retranslate();
+
+    // A galaxy's caption in the choice, shortened in the middle to the box's width; the whole caption is
+    // the entry's tooltip, and the box's while it is chosen.
+    void setGalaxyCaption(int index, const QString& caption);
 
     QComboBox* Galaxy = nullptr;   // "(keine)", the bundled galaxies, then loaded files
     QLabel* GalaxyInfo = nullptr;  // name, distance, source

@@ -17,13 +17,17 @@
 #include "probe/ProbePress.h"
 #include "probe/RecordMeasurement.h"
 #include "ui/AccessibleNames.h"
+#include "ui/AccessibleValues.h"
 #include "ui/CanvasView.h"
 #include "ui/ClockSeed.h"
+#include "ui/CoveredControls.h"
 #include "ui/InfoPicture.h"
 #include "ui/InternalError.h"
 #include "ui/KeyboardProbe.h"
 #include "ui/Pictures.h"
 #include "ui/SeedDisplay.h"
+#include "ui/SliderKeys.h"
+#include "ui/TabOrder.h"
 #include "ui/TabStops.h"
 #include "view/DiskViewPaint.h"
 #include "view/FaceOnMap.h"
@@ -55,6 +59,8 @@ char localeDecimalSeparator() {
 
 TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* parent)
     : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
+    // Before anything asks for the window's accessible node.
+    hideCoveredControlsFromScreenReaders(metaObject()->className());
     localeSeparator_ = localeDecimalSeparator();
     state_.DecimalSeparator = localeSeparator_;
     // The language before anything is drawn: the pictures and the info picture are made once, in it.
@@ -68,7 +74,9 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     buildHaloControls();
     letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBarHaloDensity,
                  ScrollBarHaloCore});
+    letArrowKeysMoveTheThumbTheirWay(this);
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
+    setVisualTabOrder(*this);
     drawPictures();
     retranslate();
     wireEvents();
@@ -188,6 +196,7 @@ void TForm1::showState() {
     showTable();
     for (CanvasView* view : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, Image5})
         view->update();
+    describeShownValues(*this);
 }
 
 void TForm1::showTable() {
@@ -254,7 +263,9 @@ void TForm1::FormActivate() {
     guarded([this] {
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
         ScrollBar3->setValue(117);
-        Button1->setFocus();
+        // Button1 lies beneath the info panel at start: a Space there would build a new galaxy unseen.
+        // The focus starts where the user can see it, on the button that closes the panel.
+        (Panel2->isHidden() ? Button1 : Button9)->setFocus();
     });
 }
 

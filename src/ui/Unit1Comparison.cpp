@@ -31,6 +31,16 @@
 namespace {
 constexpr int NoGalaxy = 0; // the first entry of the choice, "(keine)"
 
+// Beside the designed area where the window holds it; on a narrower window (a screen 1024 pixels wide) over
+// the right-hand group, so that it is always on screen. It is shown only with the fit panel, so nothing of
+// the designed window is covered while the fit panel is closed.
+void placeComparisonColumn(TForm1& form) {
+    const bool beside = form.width() >= ComparisonColumn::Left + ComparisonColumn::Width + 8;
+    form.Comparison->setGeometry(
+        beside ? ComparisonColumn::Left : ComparisonColumn::OverlayLeft, ComparisonColumn::Top,
+        beside ? ComparisonColumn::Width : ComparisonColumn::OverlayWidth, ComparisonColumn::Height);
+}
+
 QString number(long double value, int precision, int decimals, char separator) {
     return QString::fromStdString(formatFixed(value, precision, decimals, separator));
 }
@@ -44,7 +54,11 @@ void TForm1::buildComparisonColumn() {
         Comparison->Galaxy->addItem(QString::fromStdString(bundledGalaxyName(i)));
     }
     Comparison->hide();
+    // Over every designed control but beneath the info panel: on a narrow window the column lies over the
+    // right-hand group, and the info panel opened over the fit panel must cover it as it covers the rest.
+    Comparison->stackUnder(Panel2);
     Panel4->installEventFilter(this);
+    installEventFilter(this); // the window's resizing moves the column
 }
 
 void TForm1::wireComparison() {
@@ -83,7 +97,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                     move(std::max(area.left(), pos().x() - overhang), pos().y());
             }
         }
+        placeComparisonColumn(*this);
     }
+    if (watched == this && event->type() == QEvent::Resize)
+        placeComparisonColumn(*this);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -119,7 +136,7 @@ void TForm1::retranslateComparison() {
     Comparison->retranslate();
     Comparison->Galaxy->setItemText(NoGalaxy, tr("(keine)"));
     for (int i = bundledGalaxyCount(); i < int(galaxyCurves_.size()); ++i)
-        Comparison->Galaxy->setItemText(i + 1, ownDataCaption(galaxyCurves_[std::size_t(i)]));
+        Comparison->setGalaxyCaption(i + 1, ownDataCaption(galaxyCurves_[std::size_t(i)]));
     showGalaxyInfo();
     showHaloValues();
     showFitQuality();
@@ -283,7 +300,8 @@ void TForm1::LoadDataClick() {
             return;
         }
         galaxyCurves_.push_back(std::move(curve));
-        Comparison->Galaxy->addItem(ownDataCaption(galaxyCurves_.back()));
+        Comparison->Galaxy->addItem(QString());
+        Comparison->setGalaxyCaption(Comparison->Galaxy->count() - 1, ownDataCaption(galaxyCurves_.back()));
         Comparison->Galaxy->setCurrentIndex(Comparison->Galaxy->count() - 1);
     });
 }

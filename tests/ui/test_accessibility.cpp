@@ -2,14 +2,21 @@
 // controls a user can see, and measuring with the keyboard alone.
 #include "platform/Canvas.h"
 #include "ui/CanvasView.h"
+#include "ui/ComparisonColumn.h"
+#include "ui/CoveredControls.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +88,38 @@ QImage canvasImage(const Canvas& canvas) {
         .copy();
 }
 
+// Where the style draws a scroll bar's thumb, as the user sees it.
+QRect thumbOf(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+}
+
+QString description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// A label's text as a listener gets it: without markup, its lines joined.
+QString plainText(const QLabel* label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    return text.split('\n', Qt::SkipEmptyParts).join("; ").simplified();
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -92,6 +131,13 @@ private slots:
     void tabStopsOnlyAtVisibleControls();
     void keyboardOnlyRunMeasuresAndOpensTheFitPanel();
     void namesFollowTheInterfaceLanguage();
+    void arrowKeysMoveTheThumbTheirWay_data();
+    void arrowKeysMoveTheThumbTheirWay();
+    void focusStartsOnTheVisibleInfoPanel();
+    void tabFollowsTheVisualOrder_data();
+    void tabFollowsTheVisualOrder();
+    void coveredControlsAreNotReadOut();
+    void valuesAreReadInTheInterfaceLanguage();
 };
 
 void AccessibilityTest::everyVisibleControlIsNamed_data() {
@@ -112,21 +158,23 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
     QVERIFY(!names[form.get()].isEmpty());
     int controls = 0;
     for (QWidget* widget : form->findChildren<QWidget*>()) {
-        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") || !widget->isVisible())
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
+            !widget->isVisible() || isCoveredByOverlay(widget))
             continue;
         ++controls;
         const auto found = names.find(widget);
         QVERIFY2(found != names.end(), qPrintable(widget->objectName() + " is not in the accessible tree"));
         QVERIFY2(!found->second.trimmed().isEmpty(), qPrintable(widget->objectName() + " has no name"));
     }
-    QVERIFY(controls > 10);
+    QVERIFY(controls > 3); // at start only the info panel's controls can be seen
 
     // Sliders by their quantity, each field by what it shows: no two alike.
     std::set<QString> distinct;
     int counted = 0;
     for (QWidget* widget : form->findChildren<QWidget*>())
-        if (widget->isVisible() && (qobject_cast<QScrollBar*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                                    qobject_cast<CanvasView*>(widget))) {
+        if (widget->isVisible() && !isCoveredByOverlay(widget) &&
+            (qobject_cast<QScrollBar*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+             qobject_cast<CanvasView*>(widget))) {
             distinct.insert(names[widget]);
             ++counted;
         }
@@ -153,11 +201,12 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
                                             // the model galaxy's dark halo in the same group
                                             "CheckBoxHaloShown", "CheckBoxHalo", "ScrollBarHaloDensity",
                                             "ScrollBarHaloCore", "ScrollBar3", "ScrollBar4", "Button1"};
-    QTest::newRow("probe mode") << "probe" << QStringList{"PaintBox1", "Button5", "Button4", "Button2",
-                                                          "Button6",   "Button7", "Button8"};
+    QTest::newRow("probe mode") << "probe" << QStringList{"PaintBox1", "Button5", "Button4",     "Button2",
+                                                          "Button6",   "Button8", "StringGrid1", "Button7"};
     QTest::newRow("fit panel") << "fit"
                                << QStringList{"Button5", "Button4", "Button2", "Button6", "Button7",
-                                              "Button8", "ScrollBar6", "ScrollBar5", "Button10",
+                                              "Button8", "StringGrid1", "ScrollBar6", "ScrollBar5",
+                                              "Button10",
                                               // the column beside the fit panel
                                               "GalaxyChoice", "HaloSwitch", "HaloDensity", "HaloCore",
                                               "AutoFit", "LoadData", "Export"};
@@ -169,6 +218,7 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
     QStringList errors;
     auto form = openWindow(errors);
     QVERIFY(form);
+    form->resize(1300, form->height()); // room for the comparison column beside the designed area
     enter(*form, state);
     // Two rounds forward and one back: every stop is seen, and nothing else.
     std::set<QString> forward, backward;
@@ -265,6 +315,177 @@ void AccessibilityTest::namesFollowTheInterfaceLanguage() {
                                    "Central density of the model halo"}));
     form->setLanguage(Language::German);
     QCOMPARE(names(), german);
+    QVERIFY(errors.isEmpty());
+}
+
+// Right and Down move the thumb right and down, Left and Up back, on every slider of the window; the value
+// follows the thumb.
+void AccessibilityTest::arrowKeysMoveTheThumbTheirWay_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("slider");
+    for (const char* name : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBarHaloDensity",
+                             "ScrollBarHaloCore"})
+        QTest::addRow("3D %s", name) << "3D" << QString(name);
+    for (const char* name : {"ScrollBar6", "ScrollBar5", "HaloDensity", "HaloCore"})
+        QTest::addRow("fit %s", name) << "fit" << QString(name);
+}
+
+void AccessibilityTest::arrowKeysMoveTheThumbTheirWay() {
+    QFETCH(QString, state);
+    QFETCH(QString, slider);
+    QStringList errors;
+    auto form = openWindow(errors);
+    QVERIFY(form);
+    enter(*form, state);
+    auto* bar = form->findChild<QScrollBar*>(slider);
+    QVERIFY(bar);
+    bar->setValue((bar->minimum() + bar->maximum()) / 2);
+    bar->setFocus();
+    const bool horizontal = bar->orientation() == Qt::Horizontal;
+    const auto along = [horizontal](QRect thumb) {
+        return horizontal ? thumb.center().x() : thumb.center().y();
+    };
+    const int steps = std::min(20, (bar->maximum() - bar->minimum()) / 4);
+
+    const int value = bar->value();
+    const int thumb = along(thumbOf(bar));
+    for (int i = 0; i < steps; ++i)
+        key(horizontal ? Qt::Key_Right : Qt::Key_Down);
+    QCOMPARE(bar->value(), value + steps);
+    QVERIFY2(along(thumbOf(bar)) > thumb, "the thumb went against the arrow");
+    for (int i = 0; i < 2 * steps; ++i)
+        key(horizontal ? Qt::Key_Left : Qt::Key_Up);
+    QCOMPARE(bar->value(), value - steps);
+    QVERIFY2(along(thumbOf(bar)) < thumb, "the thumb went against the arrow");
+    QVERIFY(errors.isEmpty());
+}
+
+// The info panel lies over the window at start: the focus is on its close button, so that Space closes
+// it and builds no galaxy unseen.
+void AccessibilityTest::focusStartsOnTheVisibleInfoPanel() {
+    QStringList errors;
+    auto form = openWindow(errors);
+    QVERIFY(form);
+    QVERIFY(focused());
+    QCOMPARE(focused()->objectName(), QString("Button9"));
+    const int stars = form->state().StarCount;
+    const QImage scene = canvasImage(form->surfaces().SceneBitmap);
+    key(Qt::Key_Space);
+    QVERIFY(form->Panel2->isHidden());
+    QCOMPARE(form->state().StarCount, stars);
+    QVERIFY(canvasImage(form->surfaces().SceneBitmap) == scene);
+    QVERIFY(errors.isEmpty());
+}
+
+void AccessibilityTest::tabFollowsTheVisualOrder_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("language switch, then close")
+        << "start" << QStringList{"LanguageGerman", "LanguageEnglish", "Button9", "LanguageGerman"};
+    QTest::newRow("INFO above ENDE") << "3D" << QStringList{"Button5", "Button4", "Button6", "Button2"};
+    QTest::newRow("the cube's switch beside the halo's")
+        << "3D" << QStringList{"CheckBox2", "CheckBoxHaloShown", "CheckBoxHalo", "ScrollBarHaloDensity"};
+    QTest::newRow("the table between the diagrams and its button")
+        << "probe" << QStringList{"Button8", "StringGrid1", "Button7"};
+}
+
+void AccessibilityTest::tabFollowsTheVisualOrder() {
+    QFETCH(QString, state);
+    QFETCH(QStringList, order);
+    QStringList errors;
+    auto form = openWindow(errors);
+    QVERIFY(form);
+    enter(*form, state);
+    form->findChild<QWidget*>(order.first())->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < order.size(); ++i) {
+        key(Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), order[i]);
+    }
+    for (int i = order.size() - 2; i >= 0; --i) {
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused()->objectName(), order[i]);
+    }
+    QVERIFY(errors.isEmpty());
+}
+
+// What an overlay hides from the eye is not read out either, and returns when the overlay goes; captions
+// broken over lines are read as whole words.
+void AccessibilityTest::coveredControlsAreNotReadOut() {
+    QStringList errors;
+    auto form = openWindow(errors);
+    QVERIFY(form);
+    const auto namedInTree = [&form] {
+        std::map<QObject*, QString> names;
+        collectNames(QAccessible::queryAccessibleInterface(form.get()), names);
+        return names;
+    };
+    auto names = namedInTree();
+    QVERIFY(names.count(form->Button9) && names.count(form->LanguageGerman));
+    for (QWidget* beneath : {static_cast<QWidget*>(form->Button1), static_cast<QWidget*>(form->Button5),
+                             static_cast<QWidget*>(form->PaintBox1), static_cast<QWidget*>(form->CheckBox2)})
+        QVERIFY2(!names.count(beneath),
+                 qPrintable(beneath->objectName() + " is read out beneath the info panel"));
+
+    form->resize(1300, form->height()); // the comparison column beside the designed area
+    enter(*form, "fit");
+    names = namedInTree();
+    QVERIFY(!names.count(form->PaintBox1)); // beneath the fit panel
+    for (QWidget* shown : {static_cast<QWidget*>(form->Button5), static_cast<QWidget*>(form->Button10),
+                           static_cast<QWidget*>(form->ScrollBar6), static_cast<QWidget*>(form->Button8),
+                           static_cast<QWidget*>(form->Comparison->AutoFit)})
+        QVERIFY2(names.count(shown), qPrintable(shown->objectName() + " is not read out"));
+
+    QCOMPARE(names[form->Button4],
+             QString("Gravitationskräfte und Rotationsgeschwindigkeiten innerhalb der Scheibe"));
+    QCOMPARE(names[form->Button7], QString("Messpunkte und Tabelle löschen"));
+    QVERIFY(errors.isEmpty());
+}
+
+// A slider is read by the physical value it sets, as the window shows it, and every label that shows a
+// value or a result is read with its text; both in the language of the interface.
+void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
+    QStringList errors;
+    auto form = openWindow(errors);
+    QVERIFY(form);
+    enter(*form, "fit");
+    ComparisonColumn& column = *form->Comparison;
+    const QString separator(QChar(form->state().DecimalSeparator));
+
+    QCOMPARE(description(form->ScrollBar1), QString("20 Grad"));
+    QCOMPARE(description(form->ScrollBar3), form->Edit2->text() + " kg/m³");
+    QCOMPARE(description(form->ScrollBar6), "0" + separator + "34 kg/m²");
+    QCOMPARE(description(form->ScrollBar5), "3" + separator + "52 kpc");
+    form->ScrollBar6->setValue(120);
+    QCOMPARE(description(form->ScrollBar6), "1" + separator + "20 kg/m²");
+    QVERIFY(description(form->ScrollBarHaloDensity).startsWith(form->EditHaloDensity->text() + " M☉/pc³"));
+
+    // The galaxy box is labelled by the caption above it; its choice and the halo fit are read with values.
+    QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(column.Galaxy);
+    QStringList labels;
+    for (const auto& relation : choice->relations(QAccessible::Label))
+        labels << relation.first->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{"Beobachtete Galaxie:"});
+    column.Galaxy->setCurrentIndex(column.Galaxy->findText("NGC 3198"));
+    column.Halo->setChecked(true);
+    const QString densityBefore = description(column.HaloDensity);
+    column.HaloDensity->setValue(column.HaloDensity->value() + 5);
+    QVERIFY(description(column.HaloDensity) != densityBefore);
+    QCOMPARE(description(column.HaloDensity), plainText(column.HaloDensityValue));
+    QVERIFY(description(column.HaloDensity).contains("M☉/pc³"));
+    column.AutoFit->click();
+    QVERIFY(description(column.FitQuality).contains("RMS"));
+    QVERIFY(description(column.GalaxyInfo).contains("NGC 3198"));
+    for (QLabel* shown : {column.HaloDensityValue, column.HaloCoreValue, column.GalaxyInfo, column.FitQuality,
+                          column.OutsideNote})
+        QCOMPARE(description(shown), plainText(shown));
+
+    form->setLanguage(Language::English);
+    QCOMPARE(description(form->ScrollBar1), QString("20 degrees"));
+    QCOMPARE(description(form->ScrollBar6), QString("1.20 kg/m²"));
+    QCOMPARE(description(column.HaloCore), plainText(column.HaloCoreValue));
+    for (QLabel* shown : {column.GalaxyInfo, column.FitQuality})
+        QCOMPARE(description(shown), plainText(shown));
+    QVERIFY(description(column.GalaxyInfo).contains("Source"));
     QVERIFY(errors.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/TheoryCurve.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
+#include "ui/TabStops.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -63,6 +64,7 @@ private slots:
     void ownDataLoadsOrIsRefusedWithoutLoss();
     void exportWritesTheTableAndTheDiagramOrSaysItCouldNot();
     void theWidenedWindowKeepsTheColumnOnScreen();
+    void onA1024PixelScreenTheColumnIsReachable();
 };
 
 void ComparisonColumnTest::nothingChosenKeepsTheDesignedDiagram() {
@@ -220,6 +222,47 @@ void ComparisonColumnTest::theWidenedWindowKeepsTheColumnOnScreen() {
                             .arg(frame.right())
                             .arg(area.left())
                             .arg(area.right())));
+}
+
+// A window 1024 pixels wide (a school projector) cannot grow for the column: the column lies within it,
+// over none of the fit panel, on top where it lies, every control of it a Tab stop; the info panel still
+// covers it, and a wider window takes it back beside the designed area.
+void ComparisonColumnTest::onA1024PixelScreenTheColumnIsReachable() {
+    TForm1 form(std::uint64_t{1234});
+    form.setMessageSink([](TForm1::MessageKind, const QString&) {});
+    form.setGeometry(0, 0, 1024, 740);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Button9->click();
+    form.Button4->click();
+    form.Button8->click();
+    QCOMPARE(form.width(), 1024);
+
+    ComparisonColumn& column = *form.Comparison;
+    QVERIFY(column.isVisible());
+    QVERIFY2(form.rect().contains(column.geometry()),
+             qPrintable(QString("column at %1..%2").arg(column.x()).arg(column.geometry().right())));
+    QVERIFY(!column.geometry().intersects(form.Panel4->geometry()));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{column.Galaxy, column.Halo, column.HaloDensity, column.HaloCore,
+                                         column.AutoFit, column.LoadData, column.Export}) {
+        const QWidget* top = form.childAt(control->mapTo(&form, control->rect().center()));
+        QVERIFY2(top == control || control->isAncestorOf(top),
+                 qPrintable(control->objectName() + " is covered"));
+        QVERIFY2(isVisibleTabStop(control), qPrintable(control->objectName() + " is no Tab stop"));
+    }
+
+    form.Button6->click(); // the info panel lies over the column too
+    const QWidget* top = form.childAt(column.geometry().center());
+    QVERIFY(top == form.Panel2 || form.Panel2->isAncestorOf(top));
+    form.Button9->click();
+
+    form.Button7->click(); // the fit panel closes: nothing of the designed window is covered
+    QVERIFY(!column.isVisible());
+    form.resize(1300, 740);
+    form.Button8->click();
+    QCOMPARE(column.geometry(), QRect(ComparisonColumn::Left, ComparisonColumn::Top, ComparisonColumn::Width,
+                                      ComparisonColumn::Height));
 }
 
 QTEST_MAIN(ComparisonColumnTest)
