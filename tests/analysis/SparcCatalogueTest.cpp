@@ -48,16 +48,16 @@ TEST(SparcCatalogue, HoldsAll175GalaxiesWithTheirTableRows) {
 TEST(SparcTable, RefusesRowsItCannotRead) {
     const std::string header = "Title\n-----\n";
     const std::string good = "NGC3198 5 13.80 1.40 3 73.0 3.0 38.279 0.423 5.72 186.38 3.14 911.43 10.869 "
-                             "28.02 150.1 2.0 1 Be87\n";
+                             "28.02 150.1 3.9 1 Da06,Be91,Be87\n";
     EXPECT_EQ(readSparcTable(header + good).size(), 1u);
     for (const std::string& bad : {
              std::string("NGC3198 5 13.80 1.40 3 73.0\n"), // short
-             std::string("NGC3198 5 13.80 1.40 9 73.0 3.0 38.279 0.423 5.72 186.38 3.14 911.43 10.869 28.02 "
-                         "150.1 2.0 1 Be87\n"), // method 9
-             std::string("NGC3198 5 13.80 1.40 3 97.0 3.0 38.279 0.423 5.72 186.38 3.14 911.43 10.869 28.02 "
-                         "150.1 2.0 1 Be87\n"), // i > 90
-             std::string("NGC3198 5 13.8x 1.40 3 73.0 3.0 38.279 0.423 5.72 186.38 3.14 911.43 10.869 28.02 "
-                         "150.1 2.0 1 Be87\n"), // not a number
+             std::string("NGC3198 5 13.80 1.40 9 73.0 3.0 38.279 0.212 5.84 178.99 3.14 1602.62 10.869 35.66 "
+                         "150.1 3.9 1 Da06,Be91,Be87\n"), // method 9
+             std::string("NGC3198 5 13.80 1.40 3 97.0 3.0 38.279 0.212 5.84 178.99 3.14 1602.62 10.869 35.66 "
+                         "150.1 3.9 1 Da06,Be91,Be87\n"), // i > 90
+             std::string("NGC3198 5 13.8x 1.40 3 73.0 3.0 38.279 0.212 5.84 178.99 3.14 1602.62 10.869 35.66 "
+                         "150.1 3.9 1 Da06,Be91,Be87\n"), // not a number
          }) {
         EXPECT_THROW(readSparcTable(header + good + bad), SparcTableError) << bad;
     }
