@@ -55,6 +55,31 @@ void BM_FitSampleNfw(benchmark::State& state) {
 BENCHMARK(BM_FitSampleIso)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FitSampleNfw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A 200 x 200 slice and a 100 x 100 profiled map of density and core radius for NGC 3198 with the
+// published free set (disk ratio, distance, inclination besides the halo).
+void landscape(benchmark::State& state, int count, bool profiled) {
+    const SparcEntry& entry = galaxy("NGC3198");
+    const GalaxyFitRequest fit{&entry.Curve,
+                               entry.Galaxy,
+                               &isothermalProfile(),
+                               {"ydisk", "distance_mpc", "inclination_deg", "rho0_msun_pc3", "rc_kpc"},
+                               true,
+                               {},
+                               std::nullopt};
+    const LandscapeRequest request{fit,  "rho0_msun_pc3", "rc_kpc", 0.01,    0.3, 0.5,
+                                   10.0, count,           count,    profiled};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chiSquaredLandscape(request)->DeltaChiSquared.size());
+}
+void BM_LandscapeSlice200(benchmark::State& state) {
+    landscape(state, 200, false);
+}
+void BM_LandscapeProfiled100(benchmark::State& state) {
+    landscape(state, 100, true);
+}
+BENCHMARK(BM_LandscapeSlice200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LandscapeProfiled100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 BENCHMARK_MAIN();

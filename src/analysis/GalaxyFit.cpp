@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -29,6 +34,8 @@ struct Space {
     std::vector<double> Values; // held values, and the start of the free ones
     std::vector<Range> Ranges;
     std::vector<int> Free; // indices into Keys, in the order of Keys
+    // The distance and inclination the data were reduced with: the table's, whatever a held value says.
+    double Distance0 = 1.0, Inclination0 = 90.0;
 };
 
 // The data of one galaxy in the form the residuals need, and the residuals with their derivatives
@@ -51,8 +58,8 @@ public:
             bulge_.push_back(c.Bulge * std::fabs(c.Bulge));
             hasBulge_ = hasBulge_ || c.Bulge != 0.0;
         }
-        distance0_ = space.Values[DistanceMpc];
-        inclination0_ = space.Values[InclinationDeg];
+        distance0_ = space.Distance0;
+        inclination0_ = space.Inclination0;
         if (request.Galaxy) {
             distanceError_ = request.Galaxy->DistanceErrorMpc;
             inclinationError_ = request.Galaxy->InclinationErrorDeg;
@@ -181,6 +188,8 @@ Space spaceFor(const GalaxyFitRequest& request) {
     for (int k = 0; k < GalaxyParameterCount; ++k)
         space.Keys.emplace_back(GalaxyKeys[k]);
     space.Values = {priors.DiskMassToLight, priors.BulgeMassToLight, distance, inclination};
+    space.Distance0 = distance;
+    space.Inclination0 = inclination;
     space.Ranges = {
         {0.01, 10.0, true}, {0.01, 10.0, true}, {distance / 5.0, distance * 5.0, false}, {5.0, 90.0, false}};
     for (const ProfileParameter& p : request.Halo->parameters()) {
@@ -430,4 +439,109 @@ GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request) {
         result.Parameters.push_back(parameter);
     }
     return result;
+}
+
+namespace {
+
+std::vector<double> gridOf(const Range& range, double low, double high, int count) {
+    low = std::clamp(low, range.Lower, range.Upper);
+    high = std::clamp(high, range.Lower, range.Upper);
+    std::vector<double> grid(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.5;
+        grid[i] = fromX(range, toX(range, low) + t * (toX(range, high) - toX(range, low)));
+    }
+    return grid;
+}
+
+} // namespace
+
+std::optional<ChiSquaredLandscape> chiSquaredLandscape(const LandscapeRequest& request,
+                                                       const std::function<bool(int, int)>& progress) {
+    if (request.CountX < 1 || request.CountY < 1)
+        throw std::invalid_argument("a map needs at least one point each way");
+    const GalaxyFitResult best = fitGalaxy(request.Fit);
+    const Space space = spaceFor(request.Fit);
+    const Residuals residuals(request.Fit, space);
+    auto freeIndex = [&](const std::string& key) {
+        for (int index : space.Free)
+            if (space.Keys[index] == key)
+                return index;
+        throw std::invalid_argument("'" + key + "' is not a free parameter of the fit");
+    };
+    const int ix = freeIndex(request.KeyX), iy = freeIndex(request.KeyY);
+    if (ix == iy)
+        throw std::invalid_argument("a map needs two different parameters");
+
+    ChiSquaredLandscape map;
+    map.Profiled = request.Profiled;
+    map.X = gridOf(space.Ranges[ix], request.LowX, request.HighX, request.CountX);
+    map.Y = gridOf(space.Ranges[iy], request.LowY, request.HighY, request.CountY);
+    map.BestX = best.Parameters[ix].Value;
+    map.BestY = best.Parameters[iy].Value;
+    map.BestChiSquared = best.ChiSquaredData + best.ChiSquaredPrior;
+    map.DeltaChiSquared.assign(static_cast<std::size_t>(request.CountX) * request.CountY, 0.0);
+
+    // The others: held at the best fit for a slice, fitted from the neighbouring point's values for a
+    // profile (the rows run back and forth, so each start is a neighbour).
+    Space inner = space;
+    for (std::size_t k = 0; k < best.Parameters.size(); ++k)
+        inner.Values[k] = best.Parameters[k].Value;
+    inner.Free.erase(
+        std::remove_if(inner.Free.begin(), inner.Free.end(), [&](int i) { return i == ix || i == iy; }),
+        inner.Free.end());
+    const bool refit = request.Profiled && !inner.Free.empty();
+    std::vector<double> start;
+    for (int index : inner.Free)
+        start.push_back(toX(inner.Ranges[index], inner.Values[index]));
+
+    // Two threads each map half of the rows, each from the best fit outwards; every point's value
+    // depends only on its own start, so the map does not depend on the timing.
+    std::atomic<int> rowsDone{0};
+    std::atomic<bool> stopped{false};
+    std::mutex reporting;
+    auto mapRows = [&](int firstRow, int endRow) {
+        Space own = inner;
+        Problem problem{&residuals, &own, {}, {}};
+        std::vector<double> from = start, values(residuals.count());
+        for (int row = firstRow; row < endRow && !stopped; ++row) {
+            for (int step = 0; step < request.CountX; ++step) {
+                const int column = (row - firstRow) % 2 == 0 ? step : request.CountX - 1 - step;
+                own.Values[ix] = map.X[column];
+                own.Values[iy] = map.Y[row];
+                double chi2 = 0.0;
+                if (refit) {
+                    auto [x, found] = minimise(problem, from);
+                    from = std::move(x);
+                    chi2 = found;
+                } else {
+                    residuals.evaluate(own.Values, values.data(), nullptr);
+                    chi2 = sumOfSquares(values, 0, residuals.count());
+                }
+                map.DeltaChiSquared[static_cast<std::size_t>(row) * request.CountX + column] =
+                    chi2 - map.BestChiSquared;
+            }
+            const int done = ++rowsDone;
+            if (progress) {
+                const std::lock_guard lock(reporting);
+                if (!stopped && !progress(done, request.CountY))
+                    stopped = true;
+            }
+        }
+    };
+    const int half = request.CountY / 2;
+    std::thread upper;
+    if (half > 0) {
+        try {
+            upper = std::thread(mapRows, half, request.CountY);
+        } catch (const std::system_error&) {
+            // no second thread to be had: this one maps every row
+        }
+    }
+    mapRows(0, upper.joinable() ? half : request.CountY);
+    if (upper.joinable())
+        upper.join();
+    if (stopped)
+        return std::nullopt;
+    return map;
 }

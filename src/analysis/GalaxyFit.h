@@ -5,6 +5,7 @@
 #include "analysis/ObservedCurve.h"
 #include "analysis/SparcTable.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,3 +72,28 @@ GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request);
 
 // The key of each of the galaxy's four parameters.
 std::string_view galaxyParameterKey(int index);
+
+// A map of chi^2 over two free parameters of a fit, to see which values the data allow and how two
+// parameters trade against each other.
+struct LandscapeRequest {
+    GalaxyFitRequest Fit; // both keys must be free in it
+    std::string KeyX, KeyY;
+    double LowX = 0, HighX = 0, LowY = 0, HighY = 0; // the ranges mapped, within each parameter's range
+    int CountX = 100, CountY = 100;
+    // false: a slice, the other free parameters held at the best fit; true: the others fitted anew at
+    // every point (profiled), so that the contours of Delta chi^2 = 2.30 and 6.18 outline the joint 68 %
+    // and 95 % regions of the two.
+    bool Profiled = false;
+};
+
+struct ChiSquaredLandscape {
+    std::vector<double> X, Y; // the grid: evenly spaced, in the logarithm for a parameter that spans decades
+    std::vector<double> DeltaChiSquared; // CountY rows of CountX, chi^2 minus the best fit's
+    double BestX = 0, BestY = 0, BestChiSquared = 0;
+    bool Profiled = false;
+};
+
+// Maps on two threads. progress(rowsDone, rows) after each row of the map, from either thread (one call
+// at a time); returning false stops the work, and the result is then empty. Throws std::invalid_argument like fitGalaxy, or when a key is not free or both are one.
+std::optional<ChiSquaredLandscape> chiSquaredLandscape(const LandscapeRequest& request,
+                                                       const std::function<bool(int, int)>& progress = {});
