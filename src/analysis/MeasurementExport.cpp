@@ -3,6 +3,8 @@
 #include "model/DisplayStyles.h"
 #include "model/Units.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -15,13 +17,25 @@ constexpr int SpeedDecimals = 2;
 constexpr int AllDigits = 18;
 } // namespace
 
-std::string measurementsCsv(const ModelState& state, char decimalSeparator, bool withForce) {
+MeasurementCsvHeads measurementCsvHeads(const std::function<std::string(const char* source)>& translate) {
+    const auto head = [&translate](const char* source) {
+        return translate ? translate(source) : std::string(source);
+    };
+    return {head(QT_TRANSLATE_NOOP("MeasurementExport", "Nr.")),
+            head(QT_TRANSLATE_NOOP("MeasurementExport", "Radius (m)")),
+            head(QT_TRANSLATE_NOOP("MeasurementExport", "Radius (kpc)")),
+            head(QT_TRANSLATE_NOOP("MeasurementExport", "Kraft (N)")),
+            head(QT_TRANSLATE_NOOP("MeasurementExport", "Geschwindigkeit (km/s)"))};
+}
+
+std::string measurementsCsv(const ModelState& state, char decimalSeparator, bool withForce,
+                            const MeasurementCsvHeads& heads) {
     const char field = decimalSeparator == ',' ? ';' : ',';
     const std::string end = "\r\n";
-    std::string csv = std::string("Nr.") + field + "Radius (m)" + field + "Radius (kpc)" + field;
+    std::string csv = heads.Number + field + heads.RadiusMeters + field + heads.RadiusKpc + field;
     if (withForce)
-        csv += std::string("Kraft (N)") + field;
-    csv += "Geschwindigkeit (km/s)" + end;
+        csv += heads.Force + field;
+    csv += heads.Speed + end;
 
     const int count = std::clamp(state.MeasureCount, 0, MeasurementCapacity);
     for (int k = 0; k < count; ++k) {

@@ -185,13 +185,20 @@ void releaseParticles(HaloParticles& particles) {
 
 void showHaloTotals(DarkHalo& halo, char decimalSeparator) {
     halo.CountText = std::to_string(halo.Particles.Count);
-    // The same rule as the stars' total: each particle weighs one model star.
+    // Each particle weighs one model star. The stars' total shows four significant digits at most; the
+    // halo reaches thousands of billions, where that cap would round 3240.5 to 3241 and still show a
+    // decimal. So the mass is rounded to its one decimal alone.
     const long double billions =
         static_cast<long double>(halo.Particles.Count) * units::StarMassLong / units::BillionSolarMassesLong;
-    halo.MassText = formatFixed(billions, 4, 1, decimalSeparator);
+    constexpr int AllDigits = 18;
+    halo.MassText = formatFixed(billions, AllDigits, 1, decimalSeparator);
 }
 
 } // namespace
+
+Random haloDraws(std::uint64_t seed, std::uint64_t galaxyNumber) {
+    return Random(Random::streamSeed(seed, galaxyNumber));
+}
 
 std::int64_t haloParticleCount(const HaloParameters& halo) {
     return std::llround(haloEnclosedMass(units::HaloEdgeKpc, halo) / units::StarMassInSolarMasses);

@@ -22,9 +22,14 @@ public:
 // The number of particles of one model star's mass that make up the halo's mass within units::HaloEdgeKpc.
 std::int64_t haloParticleCount(const HaloParameters& halo);
 
-// Draws the dark halo of the galaxy just generated, continuing the generator from where GenerateGalaxy
-// left it: three draws per particle, in particle order (radius, then the direction's height and its
-// azimuth), so the disk of a given seed is the same with and without the halo.
+// The draws of the halo of galaxy number galaxyNumber (0 for the first since seeding) of a run started
+// from seed. The halo draws from a stream of its own rather than after the disk: switching the halo on or
+// off then moves none of the disk's draws, so the n-th galaxy of a seed, and its halo, is the same
+// whatever was done with the halo before it.
+Random haloDraws(std::uint64_t seed, std::uint64_t galaxyNumber);
+
+// Draws the dark halo of the galaxy just generated from random, normally haloDraws() of that galaxy:
+// three draws per particle, in particle order (radius, then the direction's height and its azimuth).
 //
 // The radius is inverse-transform sampled from the enclosed mass, m(<r) proportional to x - arctan x with
 // x = r / r_c, up to units::HaloEdgeKpc; the direction is uniform on the sphere. Writes the particles,

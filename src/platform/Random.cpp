@@ -159,6 +159,13 @@ void Random::integers(int n, std::int32_t* out, std::size_t count) {
     }
 }
 
+std::uint64_t Random::streamSeed(std::uint64_t seedValue, std::uint64_t stream) {
+    // The streams of seeds s and s + k * gamma would be the same sequence k draws apart; seeds that come
+    // out of the finaliser lie that close to each other with a chance of a few million in 2^64.
+    constexpr std::uint64_t StreamGamma = 0xd1b54a32d192ed03ULL; // another odd constant with mixed bits
+    return mix(mix(seedValue) ^ ((stream + 1) * StreamGamma));
+}
+
 std::uint64_t Random::peek(std::uint64_t ahead) const {
     return rawDraw(seed_, position_ + ahead);
 }

@@ -36,6 +36,11 @@ public:
     // peek(ahead), peek(ahead + 1), ... peek(ahead + count - 1) into out; consumes nothing.
     void peekBlock(std::uint64_t ahead, std::size_t count, std::uint64_t* out) const;
 
+    // The seed of stream number `stream` of a seed: the finaliser applied to the seed, the stream's number
+    // mixed in, the finaliser again. Every (seed, stream) pair starts a sequence of its own, so a part of
+    // the model that draws on its own stream leaves every other part's draws where they were.
+    static std::uint64_t streamSeed(std::uint64_t seedValue, std::uint64_t stream);
+
     // The integer m with real() == m * 2^-53 for a draw with these raw bits.
     static constexpr std::uint64_t realNumerator(std::uint64_t raw) { return raw >> 11; }
 

@@ -13,8 +13,8 @@ void changeDecimalSeparator(ModelState& state, MeasurementTable& table, char sep
     state.DecimalSeparator = separator;
     if (before == separator)
         return;
-    for (std::string* field :
-         {&state.Texts.Edit1, &state.Texts.Edit2, &state.Texts.Edit3, &state.Texts.Edit6})
+    for (std::string* field : {&state.Texts.Edit1, &state.Texts.Edit2, &state.Texts.Edit3, &state.Texts.Edit6,
+                               &state.Halo.MassText})
         replaceSeparator(*field, before, separator);
     // Column 0 holds the measurement's number, row 0 the header.
     for (int row = 1; row < table.rowCount(); ++row)

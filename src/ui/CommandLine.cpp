@@ -1,6 +1,6 @@
 #include "ui/CommandLine.h"
 
-#include <QCoreApplication>
+#include <QTranslator>
 
 #include <charconv>
 #include <string>
@@ -36,17 +36,51 @@ std::optional<std::uint64_t> parseSeed(const QString& text) {
     return value;
 }
 
-CommandLine refuse(const QString& error) {
-    CommandLine result;
-    result.action = CommandLine::Action::Refuse;
-    result.error = error;
-    return result;
+// The command line is read before the application exists, so no translator can be installed yet: the
+// texts are looked up in the program's translation of the language directly.
+QString inLanguage(Language language, const char* source) {
+    if (language != Language::German) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral(":/i18n/galaxy_rotation_") + languageCode(language))) {
+            const QString text = translator.translate("CommandLine", source);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+// The language the last valid --lang names, wherever it stands: "--seed x --lang en" refuses the seed
+// in English.
+std::optional<Language> languageAsked(const QStringList& arguments) {
+    std::optional<Language> asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (isQtOptionWithValue(argument)) {
+            ++i;
+            continue;
+        }
+        std::optional<Language> named;
+        if (argument == "--lang" && i + 1 < arguments.size())
+            named = languageFromCode(arguments[++i]);
+        else if (argument.startsWith("--lang="))
+            named = languageFromCode(argument.mid(7));
+        if (named)
+            asked = named;
+    }
+    return asked;
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments, Language remembered) {
     CommandLine result;
+    result.textLanguage = languageAsked(arguments).value_or(remembered);
+    const auto refuse = [&result](const char* source, const QString& argument) {
+        result.action = CommandLine::Action::Refuse;
+        result.error = inLanguage(result.textLanguage, source).arg(argument);
+        return result;
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (isQtOptionWithValue(argument)) {
@@ -71,51 +105,52 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (name == "--seed" || name == "--lang") {
             if (!value) {
                 if (i + 1 >= arguments.size())
-                    return refuse(QCoreApplication::translate("CommandLine", "Option %1 braucht einen Wert.")
-                                      .arg(name));
+                    return refuse(QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name);
                 value = arguments[++i];
             }
             if (name == "--seed") {
                 result.seed = parseSeed(*value);
                 if (!result.seed)
-                    return refuse(QCoreApplication::translate(
-                                      "CommandLine",
-                                      "Ungültiger Startwert für --seed: „%1“ (erwartet: ganze Zahl von 0 bis "
-                                      "18446744073709551615).")
-                                      .arg(*value));
+                    return refuse(QT_TRANSLATE_NOOP("CommandLine",
+                                                    "Ungültiger Startwert für --seed: „%1“ (erwartet: ganze "
+                                                    "Zahl von 0 bis 18446744073709551615)."),
+                                  *value);
             } else {
                 result.language = languageFromCode(*value);
                 if (!result.language)
                     return refuse(
-                        QCoreApplication::translate(
-                            "CommandLine", "Unbekannte Sprache für --lang: „%1“ (erwartet: de oder en).")
-                            .arg(*value));
+                        QT_TRANSLATE_NOOP("CommandLine",
+                                          "Unbekannte Sprache für --lang: „%1“ (erwartet: de oder en)."),
+                        *value);
             }
             continue;
         }
         // Qt's flags without a value (-reverse, -widgetcount, ...) start with one dash.
         if (argument.startsWith('-') && !argument.startsWith("--") && argument.size() > 1)
             continue;
-        return refuse(QCoreApplication::translate("CommandLine",
-                                                  "Unbekannte Option: „%1“ (--help zeigt die möglichen).")
-                          .arg(argument));
+        return refuse(
+            QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option: „%1“ (--help zeigt die möglichen)."),
+            argument);
     }
     return result;
 }
 
-QString usageText(const QString& programName) {
-    return QCoreApplication::translate(
-               "CommandLine",
-               "Aufruf: %1 [--seed N] [--lang de|en]\n"
-               "Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer "
-               "Galaxienscheibe.\n"
-               "\n"
-               "  --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis 18446744073709551615);\n"
-               "               derselbe Startwert baut auf jedem Rechner dieselben Galaxien.\n"
-               "               Ohne ihn kommt der Startwert von der Uhr.\n"
-               "  --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.\n"
-               "  --help       Diese Hilfe zeigen.\n"
-               "  --version    Programmname und Version zeigen.\n")
+QString usageText(const QString& programName, Language language) {
+    return inLanguage(
+               language,
+               QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Aufruf: %1 [--seed N] [--lang de|en]\n"
+                   "Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer "
+                   "Galaxienscheibe.\n"
+                   "\n"
+                   "  --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis "
+                   "18446744073709551615);\n"
+                   "               derselbe Startwert baut auf jedem Rechner dieselben Galaxien.\n"
+                   "               Ohne ihn kommt der Startwert von der Uhr.\n"
+                   "  --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.\n"
+                   "  --help       Diese Hilfe zeigen.\n"
+                   "  --version    Programmname und Version zeigen.\n"))
         .arg(programName);
 }
 

@@ -17,12 +17,14 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<Language> language;
     QString error; // one line, for Refuse
+    // The language of error and of the help: the one --lang names, else the remembered one.
+    Language textLanguage = Language::German;
 };
 
 // Exit status of a refused command line, as command-line programs use it for a usage error.
 constexpr int CommandLineUsageError = 2;
 
-// arguments[0] is the program's name, as in argv.
-CommandLine parseCommandLine(const QStringList& arguments);
-QString usageText(const QString& programName);
+// arguments[0] is the program's name, as in argv; remembered is the language chosen at an earlier start.
+CommandLine parseCommandLine(const QStringList& arguments, Language remembered = Language::German);
+QString usageText(const QString& programName, Language language = Language::German);
 QString versionText();

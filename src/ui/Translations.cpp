@@ -17,14 +17,26 @@ void Translations::removeInstalled() {
 
 void Translations::apply(Language language) {
     removeInstalled();
-    const QString code = languageCode(language);
+    language_ = language;
     if (language != Language::German) {
         // Compiled from translations/galaxy_rotation_<code>.ts and built in under this path.
-        if (program_.load(QStringLiteral(":/i18n/galaxy_rotation_") + code))
+        if (program_.load(QStringLiteral(":/i18n/galaxy_rotation_") + languageCode(language)))
             programInstalled_ = QCoreApplication::installTranslator(&program_);
     }
+    // A switch back to German: the window is up already, so nothing is gained by waiting.
+    if (language == Language::German)
+        installQtTexts();
+}
+
+void Translations::prepareQtTexts() {
+    if (language_ == Language::German && !qtInstalled_)
+        installQtTexts();
+}
+
+void Translations::installQtTexts() {
     // Qt's own texts are in English without a translator; the German ones come with Qt where installed.
-    if (language == Language::German &&
-        qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
+    if (qt_.isEmpty() &&
+        !qt_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    qtInstalled_ = QCoreApplication::installTranslator(&qt_);
 }

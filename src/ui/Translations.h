@@ -5,8 +5,8 @@
 #include <QTranslator>
 
 // The translators of one language: the program's own texts, built into the program, and Qt's texts
-// (dialog buttons, edit-field menus) from the system's Qt translations where they are installed.
-// German needs no translator of its own: it is the source language.
+// (file dialogs, dialog buttons, edit-field menus) from the system's Qt translations where they are
+// installed. German needs no translator of its own: it is the source language.
 class Translations {
 public:
     Translations() = default;
@@ -18,8 +18,16 @@ public:
     // every widget a LanguageChange event.
     void apply(Language language);
 
+    // Qt's own German texts, loaded at the first need rather than at start: a German start installs no
+    // translator at all, and Qt speaks English without one. Call before a dialog or a context menu of
+    // Qt's opens; at once when they are there, and for English, which needs none.
+    void prepareQtTexts();
+
 private:
     void removeInstalled();
+    void installQtTexts();
+
+    Language language_ = Language::German;
 
     QTranslator program_;
     QTranslator qt_;

@@ -25,6 +25,7 @@
 #include "ui/InternalError.h"
 #include "ui/KeyboardProbe.h"
 #include "ui/Pictures.h"
+#include "ui/QtTextsOnDemand.h"
 #include "ui/SeedDisplay.h"
 #include "ui/SliderKeys.h"
 #include "ui/TabOrder.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
         language_ = language;
         translations_.apply(language);
     }
+    new QtTextsOnDemand(translations_, this);
     buildControls();
     seedText = makeStartSeedLine(Panel2);
     buildComparisonColumn();
@@ -181,6 +183,7 @@ void TForm1::showMessage(MessageKind kind, const QString& text) {
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
     }
+    translations_.prepareQtTexts();
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     tr("Rotationsgeschwindigkeiten"), text, QMessageBox::Ok, this);
     box.exec();
@@ -254,6 +257,7 @@ void TForm1::FormCreate() {
         state_.View3D = true;
         state_.CubeVisible = true;
         random_.seed(startSeed_);
+        galaxyNumber_ = 0;
         Button1->click();
         Button5->click();
     });
@@ -272,14 +276,16 @@ void TForm1::FormActivate() {
 void TForm1::Button1Click() {
     guarded([this] {
         ClearTable(table_);
+        // Counted before the halo is drawn: a halo that cannot be built still leaves a new disk.
+        Random haloRandom = haloDraws(startSeed_, galaxyNumber_++);
         if (state_.View3D) {
             PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
             GenerateGalaxy(state_, random_);
-            generateDarkHalo(state_, random_);
+            generateDarkHalo(state_, haloRandom);
             RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
         } else {
             GenerateGalaxy(state_, random_);
-            generateDarkHalo(state_, random_);
+            generateDarkHalo(state_, haloRandom);
             refreshPaintBox1(state_, surfaces_);
             DrawFaceOnMap(state_, surfaces_.PaintBox1);
         }

@@ -236,6 +236,7 @@ private:
     MeasurementTable table_;
     Random random_;
     std::uint64_t startSeed_ = 0;
+    std::uint64_t galaxyNumber_ = 0; // of the next galaxy since seeding; picks its halo's stream
     Canvas image1Picture_{968, 670};
     std::optional<Language> image1Language_;
     std::optional<Language> picturesLanguage_; // the language the diagrams' pictures were drawn in

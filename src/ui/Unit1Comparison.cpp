@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -275,6 +276,8 @@ void TForm1::showFitQuality() {
 }
 
 QString TForm1::chooseFile(FileDialogKind kind) {
+    // The dialog's own labels and buttons ("Suchen in:", "Abbrechen") are Qt's texts.
+    translations_.prepareQtTexts();
     if (fileChooser_)
         return fileChooser_(kind);
     if (kind == FileDialogKind::Open)
@@ -324,7 +327,11 @@ void TForm1::ExportClick() {
                                clip.width() * 4, QImage::Format_RGB32);
             written = image.save(&file, "PNG");
         } else if (written) {
-            const std::string csv = measurementsCsv(state_, state_.DecimalSeparator, true);
+            const auto inInterfaceLanguage = [](const char* source) {
+                return QCoreApplication::translate("MeasurementExport", source).toStdString();
+            };
+            const std::string csv = measurementsCsv(state_, state_.DecimalSeparator, true,
+                                                    measurementCsvHeads(inInterfaceLanguage));
             written = file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
         }
         // QSaveFile replaces the target only when everything was written: a failed export leaves

@@ -15,10 +15,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString programName = QFileInfo(arguments.value(0, "galaxy_rotation")).fileName();
-    const CommandLine command = parseCommandLine(arguments);
+    // The remembered language speaks on the command line too, unless --lang names another.
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    const CommandLine command = parseCommandLine(arguments, settleLanguage(std::nullopt, settings));
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(qPrintable(usageText(programName)), stdout);
+        std::fputs(qPrintable(usageText(programName, command.textLanguage)), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
         std::fputs(qPrintable(versionText()), stdout);
@@ -36,7 +38,6 @@ int main(int argc, char** argv) {
     // The installed desktop file and icon, so desktops group the window under the program's entry.
     QGuiApplication::setDesktopFileName("galaxy-rotation");
     QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation"));
-    QSettings settings(SettingsOrganization, SettingsApplication);
     const Language language = settleLanguage(command.language, settings);
     TForm1 form(command.seed, language);
     form.showMaximized();

@@ -37,6 +37,17 @@ TEST_F(MeasurementExport, DerivesTheForceOnTheProbeWhenAsked) {
     EXPECT_NE(csv.find("\r\n1;3,08577E+20;10,000;3,24068E-11;100,00\r\n"), std::string::npos) << csv;
 }
 
+// The heads go through the interface's translation, each on its own; the rows stay as they are.
+TEST_F(MeasurementExport, NamesTheColumnsInTheLanguageHandedIn) {
+    // Appended, not added: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
+    const auto marked = [](const char* source) { return std::string("<").append(source).append(">"); };
+    const std::string csv = measurementsCsv(*state, '.', true, measurementCsvHeads(marked));
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "<Nr.>,<Radius (m)>,<Radius (kpc)>,<Kraft (N)>,<Geschwindigkeit (km/s)>");
+    const std::string german = measurementsCsv(*state, '.', true);
+    EXPECT_EQ(csv.substr(csv.find("\r\n")), german.substr(german.find("\r\n")));
+}
+
 TEST_F(MeasurementExport, NoMeasurementsGiveTheHeaderAlone) {
     state->MeasureCount = 0;
     EXPECT_EQ(measurementsCsv(*state, '.'), "Nr.,Radius (m),Radius (kpc),Geschwindigkeit (km/s)\r\n");

@@ -1,11 +1,17 @@
 # Runs the real program with good and bad command lines: --help and --version answer on standard output
 # and end with 0 without opening a window; a bad value gets one line on standard error and status 2.
+# Both speak the language --lang names, else the one remembered from an earlier start, else German.
 #   cmake -DPROGRAM=... -DVERSION=... -P check_command_line.cmake
+
+# The remembered language lives in a settings folder of this check only.
+set(config_home ${CMAKE_CURRENT_BINARY_DIR}/check_command_line_config)
+file(REMOVE_RECURSE ${config_home})
+file(MAKE_DIRECTORY ${config_home})
 
 function(expect_run)
     cmake_parse_arguments(RUN "" "STATUS;STDOUT;STDERR" "ARGS" ${ARGN})
-    execute_process(COMMAND ${PROGRAM} ${RUN_ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err TIMEOUT 20)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${config_home} ${PROGRAM} ${RUN_ARGS}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
     if(NOT status STREQUAL RUN_STATUS)
         message(SEND_ERROR "'${RUN_ARGS}': exit status ${status}, expected ${RUN_STATUS}\n${out}${err}")
     endif()
@@ -32,3 +38,15 @@ expect_run(ARGS --seed -1 STATUS 2 STDERR "--seed.*-1")
 expect_run(ARGS --seed STATUS 2 STDERR "--seed")
 expect_run(ARGS --lang xx STATUS 2 STDERR "--lang.*xx")
 expect_run(ARGS --colour STATUS 2 STDERR "--colour")
+
+# English when asked for, wherever --lang stands, and when remembered; --lang with a bad value leaves
+# the remembered language to speak.
+expect_run(ARGS --lang en --help STATUS 0 STDOUT "^Usage: .*--seed N.*Show this help")
+expect_run(ARGS --seed abc --lang=en STATUS 2 STDERR "^[^\n]*: Invalid seed for --seed: .*abc")
+expect_run(ARGS --help STATUS 0 STDOUT "^Aufruf: ")
+file(WRITE ${config_home}/GalaxyRotation/galaxy_rotation.conf "[General]\nlanguage=en\n")
+expect_run(ARGS --help STATUS 0 STDOUT "^Usage: ")
+expect_run(ARGS --colour STATUS 2 STDERR "Unknown option: .*--colour")
+expect_run(ARGS --lang xx STATUS 2 STDERR "Unknown language for --lang: .*xx")
+expect_run(ARGS --lang de --seed -1 STATUS 2 STDERR "Ungültiger Startwert für --seed: .*-1")
+file(REMOVE_RECURSE ${config_home})

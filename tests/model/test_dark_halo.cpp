@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -110,6 +111,26 @@ TEST(GenerateDarkHalo, PlacesEachParticleWhereTheParticleByParticleGenerationDoe
     }
     EXPECT_LE(viewDifferences, f.Count / 10000)
         << "view copies differ only where a coordinate lies on a half";
+}
+
+// The halo of galaxy n of a seed draws from a stream fixed by the two alone, apart from the disk's: not a
+// stretch of the disk's own sequence (that would tie a halo to a later galaxy's disk) nor another halo's.
+TEST(GenerateDarkHalo, EachGalaxyOfASeedHasAHaloStreamOfItsOwn) {
+    constexpr std::size_t DiskDraws = std::size_t(1) << 22; // about one galaxy's disk
+    std::vector<std::uint64_t> firstDraws;
+    for (const std::uint64_t seed : {0ULL, 1ULL, 18446744073709551615ULL}) {
+        std::vector<std::uint64_t> disk(DiskDraws);
+        Random(seed).peekBlock(0, DiskDraws, disk.data());
+        std::sort(disk.begin(), disk.end());
+        for (std::uint64_t galaxy = 0; galaxy < 3; ++galaxy) {
+            const std::uint64_t first = haloDraws(seed, galaxy).peek(0);
+            EXPECT_FALSE(std::binary_search(disk.begin(), disk.end(), first))
+                << "seed " << seed << ", galaxy " << galaxy;
+            firstDraws.push_back(first);
+        }
+    }
+    std::sort(firstDraws.begin(), firstDraws.end());
+    EXPECT_EQ(std::adjacent_find(firstDraws.begin(), firstDraws.end()), firstDraws.end());
 }
 
 TEST(GenerateDarkHalo, LeavesTheDiskAndEveryDiskDrawAsTheyAre) {

@@ -11,6 +11,7 @@ TEST(DecimalSeparatorChange, RewritesFieldsAndDataCellsOnlyAndBack) {
     ModelState& state = *owned;
     state.DecimalSeparator = ',';
     state.Texts = {"21340", "1,04E-19", "2,68", "32,0"};
+    state.Halo.MassText = "183,2";
     MeasurementTable table;
     setUpTableHeader(table);
     table.setRowCount(3);
@@ -25,6 +26,7 @@ TEST(DecimalSeparatorChange, RewritesFieldsAndDataCellsOnlyAndBack) {
     EXPECT_EQ(state.Texts.Edit2, "1.04E-19");
     EXPECT_EQ(state.Texts.Edit3, "2.68");
     EXPECT_EQ(state.Texts.Edit6, "32.0");
+    EXPECT_EQ(state.Halo.MassText, "183.2");
     EXPECT_EQ(table.cell(1, 1), "3.08E+19");
     EXPECT_EQ(table.cell(3, 2), "201.0");
     EXPECT_EQ(table.cell(0, 2), "2");
@@ -32,6 +34,7 @@ TEST(DecimalSeparatorChange, RewritesFieldsAndDataCellsOnlyAndBack) {
 
     changeDecimalSeparator(state, table, ',');
     EXPECT_EQ(state.Texts.Edit2, "1,04E-19");
+    EXPECT_EQ(state.Halo.MassText, "183,2");
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(table.cell(c, r + 1), rows[r][c]);

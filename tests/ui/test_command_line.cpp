@@ -21,6 +21,8 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void speaksTheLanguageAskedForOrRemembered_data();
+    void speaksTheLanguageAskedForOrRemembered();
     void languageIsRemembered();
     void seedIsShownOnTheInfoPanelAndTheButton();
 };
@@ -81,6 +83,40 @@ void CommandLineTest::parse() {
     } else {
         QVERIFY(command.error.isEmpty());
     }
+}
+
+void CommandLineTest::speaksTheLanguageAskedForOrRemembered_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<QString>("errorStart"); // empty: the command line is good
+    QTest::addColumn<int>("textLanguage");
+    const int de = int(Language::German);
+    const int en = int(Language::English);
+    QTest::newRow("German by default") << QStringList{"--seed", "x"} << de << "Ungültiger Startwert" << de;
+    QTest::newRow("--lang en after the fault")
+        << QStringList{"--seed", "x", "--lang=en"} << de << "Invalid seed" << en;
+    QTest::newRow("English remembered") << QStringList{"--colour"} << en << "Unknown option" << en;
+    QTest::newRow("a bad --lang leaves the remembered")
+        << QStringList{"--lang", "xx"} << en << "Unknown language for --lang" << en;
+    QTest::newRow("--lang de over English remembered")
+        << QStringList{"--lang", "de", "--seed"} << en << "Option --seed braucht" << de;
+    QTest::newRow("help in English") << QStringList{"--lang", "en", "--help"} << de << "" << en;
+}
+
+void CommandLineTest::speaksTheLanguageAskedForOrRemembered() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, remembered);
+    QFETCH(QString, errorStart);
+    QFETCH(int, textLanguage);
+    arguments.prepend("galaxy_rotation");
+    const CommandLine command = parseCommandLine(arguments, Language(remembered));
+    QVERIFY2(errorStart.isEmpty() ? command.error.isEmpty() : command.error.startsWith(errorStart),
+             qPrintable(command.error));
+    QCOMPARE(int(command.textLanguage), textLanguage);
+    const QString usage = usageText("galaxy_rotation", command.textLanguage);
+    QVERIFY2(usage.startsWith(textLanguage == int(Language::English) ? "Usage: galaxy_rotation [--seed N]"
+                                                                     : "Aufruf: galaxy_rotation [--seed N]"),
+             qPrintable(usage));
 }
 
 void CommandLineTest::languageIsRemembered() {

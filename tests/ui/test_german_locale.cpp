@@ -1,7 +1,12 @@
-// On a German system the fields write their numbers with a decimal comma, whatever the C library knows.
+// On a German system the fields write their numbers with a decimal comma, whatever the C library knows,
+// and with the point once the interface is English.
+#include "model/PseudoIsothermalHalo.h"
 #include "ui/Unit1.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 class GermanLocaleTest : public QObject {
@@ -13,6 +18,31 @@ private slots:
         QCOMPARE(form.Edit3->text(), QString("2,68"));
         QCOMPARE(form.Edit2->text(), QString("1,04E-19"));
         QVERIFY(form.Edit6->text().contains(','));
+    }
+
+    // The halo's fields take the separator of the language, also after a switch; the mass of the densest
+    // halo (thousands of billions of solar masses) is its value rounded to the one decimal shown.
+    void haloFieldsFollowTheLanguage() {
+        TForm1 form;
+        form.setMessageSink([](TForm1::MessageKind, const QString& text) { QFAIL(qPrintable(text)); });
+        form.CheckBoxHalo->setChecked(true);
+        form.ScrollBarHaloDensity->setValue(HaloSliders::DensityMax);
+        form.ScrollBarHaloCore->setValue(HaloSliders::CoreRadiusMax);
+        form.Button1->click();
+        // 1.5e6 solar masses a particle, in billions: count * 15 / 10000, in tenths count * 15 / 1000.
+        const std::int64_t count = form.state().Halo.Particles.Count;
+        QVERIFY(count > 2'000'000);
+        const std::int64_t tenths = (count * 15 + 500) / 1000;
+        const QString mass = QString("%1,%2").arg(tenths / 10).arg(tenths % 10);
+        QCOMPARE(form.EditHaloMass->text(), mass);
+        QVERIFY(form.EditHaloDensity->text().contains(','));
+
+        form.setLanguage(Language::English);
+        QCOMPARE(form.EditHaloMass->text(), QString(mass).replace(',', '.'));
+        QVERIFY(form.EditHaloDensity->text().contains('.'));
+        QVERIFY(form.EditHaloCore->text().contains('.'));
+        form.setLanguage(Language::German);
+        QCOMPARE(form.EditHaloMass->text(), mass);
     }
 };
 

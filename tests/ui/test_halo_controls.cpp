@@ -12,12 +12,15 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<TForm1> makeForm(QStringList& errors) {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<TForm1> makeForm(QStringList& errors, std::optional<std::uint64_t> seed = std::nullopt) {
+    auto form = std::make_unique<TForm1>(seed);
     form->setMessageSink([&errors](TForm1::MessageKind, const QString& text) { errors << text; });
     form->setClipboardSink([](const QImage&) { return true; });
     return form;
@@ -45,6 +48,7 @@ private slots:
     void showingRedrawsTheViewAtOnce();
     void switchingOffReturnsTheMemory();
     void theFaceOnMapNeverShowsTheHalo();
+    void aSeedGivesTheSameGalaxiesWhateverTheHaloDid();
 };
 
 void HaloControlsTest::startsSwitchedOffInTheCubeGroup() {
@@ -142,6 +146,42 @@ void HaloControlsTest::theFaceOnMapNeverShowsTheHalo() {
     form->Button1->click(); // a new galaxy with its halo, in probe mode
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
     QVERIFY(form->state().Halo.Particles.Count > 0);
+    QVERIFY(errors.isEmpty());
+}
+
+// A class works on one seed: the n-th galaxy, and its halo, must not depend on whether a pupil had the
+// halo switched on for the galaxies before it.
+void HaloControlsTest::aSeedGivesTheSameGalaxiesWhateverTheHaloDid() {
+    constexpr std::uint64_t seed = 1;
+    QStringList errors;
+    auto plain = makeForm(errors, seed);
+    auto haloFirst = makeForm(errors, seed);
+    QCOMPARE(plain->state().StarCount, haloFirst->state().StarCount);
+    // The first galaxy is built at start without a halo; the next one with it in one window only.
+    haloFirst->CheckBoxHalo->setChecked(true);
+    plain->Button1->click();
+    haloFirst->Button1->click();
+    QVERIFY(haloFirst->state().Halo.Particles.Count > 0);
+    for (TForm1* form : {plain.get(), haloFirst.get()})
+        form->CheckBoxHalo->setChecked(true);
+    for (int galaxy = 3; galaxy <= 4; ++galaxy) {
+        plain->Button1->click();
+        haloFirst->Button1->click();
+        const ModelState& a = plain->state();
+        const ModelState& b = haloFirst->state();
+        QCOMPARE(b.StarCount, a.StarCount);
+        QVERIFY2(std::equal(a.Stars.begin(), a.Stars.begin() + a.StarCount, b.Stars.begin()),
+                 qPrintable(QString("galaxy %1").arg(galaxy)));
+        QCOMPARE(b.Halo.Particles.Count, a.Halo.Particles.Count);
+        QVERIFY2(std::equal(a.Halo.Particles.X.begin(), a.Halo.Particles.X.begin() + a.Halo.Particles.Count,
+                            b.Halo.Particles.X.begin()),
+                 qPrintable(QString("halo of galaxy %1").arg(galaxy)));
+    }
+    // Each galaxy has a halo of its own, not the same particles again.
+    const HaloParticles& last = plain->state().Halo.Particles;
+    const std::vector<float> lastX(last.X.begin(), last.X.begin() + 100);
+    plain->Button1->click();
+    QVERIFY(!std::equal(lastX.begin(), lastX.end(), plain->state().Halo.Particles.X.begin()));
     QVERIFY(errors.isEmpty());
 }
 

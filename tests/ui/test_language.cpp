@@ -8,8 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -176,6 +179,8 @@ private slots:
     void labelCheckCatchesClipping_data();
     void labelCheckCatchesClipping();
     void comparisonAndHaloInEnglish();
+    void qtDialogsAndTheExportSpeakTheLanguage();
+    void qtTextsWaitForTheFirstContextMenu();
 };
 
 void LanguageTest::englishTexts_data() {
@@ -203,7 +208,7 @@ void LanguageTest::englishTexts_data() {
     row("GroupBox3", "Curve fitting");
     row("Label10", "Initial density");
     row("Label11", "Scale length");
-    row("Button9", "Close info box");
+    row("Button9", "Close info panel");
 }
 
 void LanguageTest::englishTexts() {
@@ -487,6 +492,64 @@ void LanguageTest::comparisonAndHaloInEnglish() {
     QVERIFY(column.FitQuality->text().isEmpty()); // the halo switched off cleared the last fit
     QCOMPARE(column.Halo->text(), QString("Halo aus Dunkler Materie"));
     QCOMPARE(column.Galaxy->itemText(0), QString("(keine)"));
+}
+
+namespace {
+bool qtGermanInstalled() {
+    QTranslator probe;
+    return probe.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString qtText(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+} // namespace
+
+// The file dialogs are Qt's: at a German start their labels must be German from the first dialog on, and
+// English after a switch. The exported table names its columns in the interface's language too.
+void LanguageTest::qtDialogsAndTheExportSpeakTheLanguage() {
+    if (!qtGermanInstalled())
+        QSKIP("Qt's German translations are not installed (qt6-translations-l10n)");
+    Messages messages;
+    auto form = measuredForm(messages);
+    QTemporaryDir directory;
+    const QString path = directory.filePath("table.csv");
+    QStringList lookIn;
+    form->setFileChooser([&lookIn, path](TForm1::FileDialogKind kind) {
+        lookIn << qtText("QFileDialog", "Look in:");
+        return kind == TForm1::FileDialogKind::Save ? path : QString(); // loading: cancelled
+    });
+    const auto header = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed() : QString();
+    };
+
+    form->Comparison->Export->click();
+    QCOMPARE(lookIn, QStringList{"Suchen in:"});
+    QCOMPARE(header(), QString("Nr.;Radius (m);Radius (kpc);Kraft (N);Geschwindigkeit (km/s)"));
+
+    form->setLanguage(Language::English);
+    form->Comparison->LoadData->click();
+    form->Comparison->Export->click();
+    QCOMPARE(lookIn.mid(1), (QStringList{"Look in:", "Look in:"}));
+    QCOMPARE(header(), QString("No.,Radius (m),Radius (kpc),Force (N),Speed (km/s)"));
+
+    form->setLanguage(Language::German);
+    form->Comparison->Export->click();
+    QCOMPARE(lookIn.last(), QString("Suchen in:"));
+}
+
+// A German start loads none of Qt's texts (start-up time); the first context menu anywhere, the read-only
+// fields' copy menu, finds them German all the same.
+void LanguageTest::qtTextsWaitForTheFirstContextMenu() {
+    if (!qtGermanInstalled())
+        QSKIP("Qt's German translations are not installed (qt6-translations-l10n)");
+    Messages messages;
+    auto form = makeForm(messages);
+    QCOMPARE(qtText("QLineEdit", "&Copy"), QString("&Copy"));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.get(), &menu);
+    QCOMPARE(qtText("QLineEdit", "&Copy"), QString("&Kopieren"));
 }
 
 int main(int argc, char** argv) {
