@@ -48,7 +48,7 @@ void BM_TheoryCurve(benchmark::State& state) {
 BENCHMARK(BM_TheoryCurve)->Unit(benchmark::kMicrosecond);
 
 void BM_CurvesModelDiskAndHalo(benchmark::State& state) {
-    const FitCurveSettings settings{200, 34, true, 40, 30, nullptr};
+    const FitCurveSettings settings{200, 34, true, {0.04, 3.0}, nullptr};
     for (auto _ : state) {
         FitCurves curves = computeFitCurves(settings);
         benchmark::DoNotOptimize(curves);
@@ -57,7 +57,7 @@ void BM_CurvesModelDiskAndHalo(benchmark::State& state) {
 BENCHMARK(BM_CurvesModelDiskAndHalo)->Unit(benchmark::kMicrosecond);
 
 void BM_CurvesGalaxyAndHalo(benchmark::State& state) {
-    const FitCurveSettings settings{200, 34, true, 55, 26, &ngc3198()};
+    const FitCurveSettings settings{200, 34, true, {0.055, 2.6}, &ngc3198()};
     for (auto _ : state) {
         FitCurves curves = computeFitCurves(settings);
         benchmark::DoNotOptimize(curves);
@@ -70,7 +70,7 @@ BENCHMARK(BM_CurvesGalaxyAndHalo)->Unit(benchmark::kMicrosecond);
 
 void BM_ObjectiveOnce500(benchmark::State& state) {
     const FitObjective objective(fiveHundredMeasurements(), true, true, FitSliders{});
-    const std::vector<double> at{200, 34, 40, 30};
+    const std::vector<double> at{200, 34, 160, 30};
     std::vector<double> residuals(500), jacobian(2000);
     for (auto _ : state) {
         objective.residualsAndJacobian(at.data(), residuals.data(), jacobian.data());
@@ -90,7 +90,7 @@ BENCHMARK(BM_Fit500DiskAndHalo)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectiveOnceNgc3198(benchmark::State& state) {
     const FitObjective objective(fitDataFromCurve(ngc3198()), false, true, FitSliders{});
-    const std::vector<double> at{40, 30};
+    const std::vector<double> at{174, 26};
     const std::size_t n = ngc3198().Points.size();
     std::vector<double> residuals(n), jacobian(2 * n);
     for (auto _ : state) {

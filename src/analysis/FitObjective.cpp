@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 constexpr double KmPerS2 = units::MetersPerKilometer * units::MetersPerKilometer;
@@ -74,9 +75,10 @@ struct FitObjective::Terms {
     double slope[4] = {};      // d speedSquared / d parameter
 };
 
-FitObjective::FitObjective(const FitData& data, bool fitDisk, bool haloOn, const FitSliders& fixed)
-    : radius_(data.RadiusKpc), speed_(data.Speed), visible_(data.VisibleSpeedSquared), haloOn_(haloOn),
-      fixed_(fixed) {
+FitObjective::FitObjective(const FitData& data, bool fitDisk, bool fitHalo, const FitSliders& fixed,
+                           bool haloFixed)
+    : radius_(data.RadiusKpc), speed_(data.Speed), visible_(data.VisibleSpeedSquared), haloFree_(fitHalo),
+      haloOn_(fitHalo || haloFixed), fixed_(fixed) {
     const std::size_t n = radius_.size();
     const bool consistent = speed_.size() == n && (data.Error.empty() || data.Error.size() == n) &&
                             (visible_.empty() || visible_.size() == n);
@@ -89,9 +91,16 @@ FitObjective::FitObjective(const FitData& data, bool fitDisk, bool haloOn, const
     diskFree_ = fitDisk && !useVisible_;
     weighted_ = std::any_of(data.Error.begin(), data.Error.end(), [](double e) { return e > 0.0; });
     sigma_.assign(n, 1.0);
-    if (weighted_)
-        for (std::size_t i = 0; i < n; ++i)
-            sigma_[i] = std::max(data.Error[i], MinimumSpeedError);
+    if (weighted_) {
+        double smallest = 0.0;
+        for (double e : data.Error)
+            if (e > 0.0 && (smallest == 0.0 || e < smallest))
+                smallest = e;
+        for (std::size_t i = 0; i < n; ++i) {
+            sigma_[i] = data.Error[i] > 0.0 ? data.Error[i] : smallest;
+            zeroErrors_ += data.Error[i] > 0.0 ? 0 : 1;
+        }
+    }
 }
 
 std::vector<double> FitObjective::lowerBounds() const {
@@ -100,9 +109,9 @@ std::vector<double> FitObjective::lowerBounds() const {
         bounds.push_back(double(DiskSliders::ScaleLengthMin));
         bounds.push_back(0.0);
     }
-    if (haloOn_) {
-        bounds.push_back(double(HaloSliders::DensityMin));
-        bounds.push_back(double(HaloSliders::CoreRadiusMin));
+    if (haloFree_) {
+        bounds.push_back(double(FitHaloSliders::DensityMin));
+        bounds.push_back(double(FitHaloSliders::CoreRadiusMin));
     }
     return bounds;
 }
@@ -113,9 +122,9 @@ std::vector<double> FitObjective::upperBounds() const {
         bounds.push_back(double(DiskSliders::ScaleLengthMax));
         bounds.push_back(double(DiskSliders::DensityMax));
     }
-    if (haloOn_) {
-        bounds.push_back(double(HaloSliders::DensityMax));
-        bounds.push_back(double(HaloSliders::CoreRadiusMax));
+    if (haloFree_) {
+        bounds.push_back(double(FitHaloSliders::DensityMax));
+        bounds.push_back(double(FitHaloSliders::CoreRadiusMax));
     }
     return bounds;
 }
@@ -128,7 +137,7 @@ FitSliders FitObjective::slidersAt(const std::vector<double>& parameters) const 
         sliders.ScaleLength5 = next();
         sliders.Density6 = next();
     }
-    if (haloOn_) {
+    if (haloFree_) {
         sliders.HaloDensity = next();
         sliders.HaloCore = next();
     }
@@ -141,7 +150,7 @@ std::vector<double> FitObjective::parametersOf(const FitSliders& sliders) const 
         parameters.push_back(double(sliders.ScaleLength5));
         parameters.push_back(double(sliders.Density6));
     }
-    if (haloOn_) {
+    if (haloFree_) {
         parameters.push_back(double(sliders.HaloDensity));
         parameters.push_back(double(sliders.HaloCore));
     }
@@ -156,8 +165,7 @@ struct FitObjective::Model {
     double DiskPerMetreOfScale = 0.0; // 4 pi G Sigma0 per metre of a_D, in (km/s)^2
     double HaloCoreKpc = 1.0;
     double HaloAsymptote = 0.0; // 4 pi G rho_h r_c^2 in (m/s)^2
-    double HaloDensityPosition = 1.0;
-    int HaloIndex = 0; // where the halo's parameters start
+    int HaloIndex = 0;          // where the halo's parameters start
 };
 
 FitObjective::Model FitObjective::modelAt(const double* parameters) const {
@@ -176,8 +184,8 @@ FitObjective::Model FitObjective::modelAt(const double* parameters) const {
     }
     if (haloOn_) {
         model.HaloIndex = k;
-        model.HaloDensityPosition = parameters[k];
-        const HaloParameters halo = haloParametersAt(parameters[k], parameters[k + 1]);
+        const HaloParameters halo = haloFree_ ? haloParametersAt(parameters[k], parameters[k + 1])
+                                              : haloParametersAt(fixed_.HaloDensity, fixed_.HaloCore);
         model.HaloCoreKpc = halo.CoreRadius;
         const double coreMetres = halo.CoreRadius * units::Kiloparsec;
         model.HaloAsymptote =
@@ -208,12 +216,13 @@ FitObjective::Terms FitObjective::terms(const Model& model, int point, bool with
         const double x = r / model.HaloCoreKpc;
         const double haloSquared = model.HaloAsymptote * haloShape(x) / KmPerS2;
         t.speedSquared += haloSquared;
-        if (withDerivatives) {
-            // Linear in the density; the core radius enters as r_c^2 g(r / r_c).
+        if (haloFree_ && withDerivatives) {
+            // Linear in the density, which grows by a factor of ten every DensityStepsPerDecade steps;
+            // the core radius enters as r_c^2 g(r / r_c).
             const int k = model.HaloIndex;
-            t.slope[k] = haloSquared / model.HaloDensityPosition;
+            t.slope[k] = haloSquared * std::numbers::ln10 / FitHaloSliders::DensityStepsPerDecade;
             t.slope[k + 1] = model.HaloAsymptote / KmPerS2 / model.HaloCoreKpc * haloCoreSlopeFactor(x) *
-                             HaloSliders::CoreRadiusPerStep;
+                             FitHaloSliders::CoreRadiusPerStep;
         }
     }
     return t;

@@ -8,12 +8,12 @@
 #include <vector>
 
 // The four fit sliders: the disk's scale length (ScrollBar5) and density (ScrollBar6), and the halo's
-// central density and core radius (HaloSliders).
+// central density and core radius (FitHaloSliders).
 struct FitSliders {
     int ScaleLength5 = DiskSliders::ScaleLengthStart;
     int Density6 = DiskSliders::DensityStart;
-    int HaloDensity = HaloSliders::DensityStart;
-    int HaloCore = HaloSliders::CoreRadiusStart;
+    int HaloDensity = FitHaloSliders::DensityStart;
+    int HaloCore = FitHaloSliders::CoreRadiusStart;
     constexpr bool operator==(const FitSliders&) const = default;
 };
 
@@ -21,6 +21,7 @@ struct FitSliders {
 struct FitData {
     std::vector<double> RadiusKpc, Speed;
     std::vector<double> Error;               // empty or all 0: every point weighs the same
+                                             // (a single 0 among errors: see FitObjective)
     std::vector<double> VisibleSpeedSquared; // V_bar^2 in (km/s)^2; empty: the model disk is the visible part
 };
 
@@ -32,26 +33,30 @@ public:
         : std::runtime_error(message.german()), CarriesUserMessage(std::move(message)) {}
 };
 
-// Errors below this count as this (km/s) in the weights: a zero error would give one point infinite
-// weight, and no rotation speed of a galaxy is known to better than about a kilometre per second.
-inline constexpr double MinimumSpeedError = 1.0;
-
 // The weighted deviations of the model from the data, r_i = (v_model(r_i) - v_i) / sigma_i, as functions
 // of the free slider positions (continuous). The model speed is sqrt(v_vis^2 + v_h^2): v_vis^2 from the
 // model disk or the data's V_bar^2, v_h^2 from the halo when it is on; a negative sum (gas pulling
 // outward near the centre) gives speed 0.
+// The errors count as the data give them, so that chi^2 compares with published fits. Only an error of 0
+// among points with errors needs a rule (it would give its point infinite weight): it counts as the
+// smallest error the data give, as if the point were measured as well as the best of the others.
 // The parameter vector holds, in this order, ScrollBar5 and ScrollBar6 when the disk is free (only when
-// the model disk is the visible part), then the halo density and core positions when the halo is on.
+// the model disk is the visible part), then the halo density and core positions when the halo is free.
 class FitObjective {
 public:
-    // Throws FitError for data of unequal lengths or with values that are not finite or negative.
-    FitObjective(const FitData& data, bool fitDisk, bool haloOn, const FitSliders& fixed);
+    // fitHalo: the halo is on and free; haloFixed: the halo is on at the positions of `fixed` (only
+    // without fitHalo). Throws FitError for data of unequal lengths or with values that are not finite or
+    // negative.
+    FitObjective(const FitData& data, bool fitDisk, bool fitHalo, const FitSliders& fixed,
+                 bool haloFixed = false);
 
     int pointCount() const { return static_cast<int>(radius_.size()); }
-    int parameterCount() const { return (diskFree_ ? 2 : 0) + (haloOn_ ? 2 : 0); }
+    int parameterCount() const { return (diskFree_ ? 2 : 0) + (haloFree_ ? 2 : 0); }
     bool diskFree() const { return diskFree_; }
+    bool haloFree() const { return haloFree_; }
     bool haloOn() const { return haloOn_; }
     bool weighted() const { return weighted_; }
+    int pointsWithZeroError() const { return zeroErrors_; } // weighted with the smallest error instead
 
     // Lower and upper bound of each parameter: the slider ranges, the disk density from 0 (a negative
     // density gives no speed at all).
@@ -75,6 +80,7 @@ private:
     Terms terms(const Model& model, int point, bool withDerivatives) const;
 
     std::vector<double> radius_, speed_, sigma_, visible_;
-    bool diskFree_ = false, haloOn_ = false, weighted_ = false, useVisible_ = false;
+    bool diskFree_ = false, haloFree_ = false, haloOn_ = false, weighted_ = false, useVisible_ = false;
+    int zeroErrors_ = 0;
     FitSliders fixed_;
 };

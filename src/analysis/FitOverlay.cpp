@@ -20,8 +20,7 @@ double radiusKpc(double radiusMetres) {
 long double haloSquaredAt(double radiusMetres, const FitCurveSettings& settings) {
     if (!settings.HaloOn)
         return 0.0L;
-    const HaloParameters halo = HaloSliders::parameters(settings.HaloDensity, settings.HaloCore);
-    return haloSpeedSquared(radiusKpc(radiusMetres), halo) * MetresPerSecondSquaredPerKmPerS;
+    return haloSpeedSquared(radiusKpc(radiusMetres), settings.Halo) * MetresPerSecondSquaredPerKmPerS;
 }
 
 int rowOf(long double speedSquared) {
@@ -123,6 +122,12 @@ int drawObservedPoints(Canvas& paintBox5, const ObservedCurve& curve) {
     paintBox5.setBrushColor(brush);
     paintBox5.setPenWidth(penWidth);
     return outside;
+}
+
+int pointsAboveDiagram(const ObservedCurve& curve) {
+    return static_cast<int>(
+        std::count_if(curve.Points.begin(), curve.Points.end(),
+                      [](const ObservedPoint& p) { return FitDiagram::pointRow(p.Speed) < 0; }));
 }
 
 int drawFitCurves(Surfaces& surfaces, const FitCurveSettings& settings) {

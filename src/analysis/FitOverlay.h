@@ -27,8 +27,7 @@ struct FitCurveSettings {
     int ScrollBar5 = 200; // disk scale length position
     int ScrollBar6 = 34;  // disk density position
     bool HaloOn = false;
-    int HaloDensity = HaloSliders::DensityStart;
-    int HaloCore = HaloSliders::CoreRadiusStart;
+    HaloParameters Halo{0.04, 3.0}; // the halo of the fit's sliders
     // The galaxy shown (bundled or the user's own), or none. Its V_bar, when it has one, is the
     // visible part of the model; otherwise the model disk of the two disk sliders is.
     const ObservedCurve* Galaxy = nullptr;
@@ -53,6 +52,9 @@ FitCurves computeFitCurves(const FitCurveSettings& settings);
 // Draws the curve's observed points onto the canvas and returns how many lie outside it (they are
 // clipped; the window names their number). Leaves the canvas' pen and brush as it found them.
 int drawObservedPoints(Canvas& paintBox5, const ObservedCurve& curve);
+
+// How many of the curve's points lie above the diagram's speed range (among those outside it).
+int pointsAboveDiagram(const ObservedCurve& curve);
 
 // Repaints PaintBox5 from Image5's picture (wiping what was drawn before), draws the shown galaxy's
 // points, then the curve: the thin visible and halo parts and the black total, 2 pixels wide. Returns

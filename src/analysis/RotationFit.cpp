@@ -18,7 +18,10 @@ namespace {
 struct StartValues {
     std::vector<double> ScaleLength5, Density6, HaloDensity, HaloCore;
 };
-const StartValues Starts{{60.0, 180.0, 360.0}, {30.0, 120.0, 400.0}, {5.0, 20.0, 80.0}, {10.0, 25.0, 50.0}};
+// The halo density runs on a logarithmic scale (0.003, 0.03, 0.3, 3 solar masses per pc^3 here), its
+// core radius from 0.5 to 15 kpc.
+const StartValues Starts{
+    {60.0, 180.0, 360.0}, {30.0, 120.0, 400.0}, {50.0, 150.0, 250.0, 350.0}, {5.0, 15.0, 40.0, 150.0}};
 // The solver runs from this many of the best grid points; on every curve tried, all of them ended at
 // the same optimum, the second one is insurance against a valley that parts.
 constexpr std::size_t SolverStarts = 2;
@@ -93,7 +96,7 @@ std::vector<std::vector<double>> startingPoints(const FitObjective& objective) {
         spread(Starts.ScaleLength5);
         spread(Starts.Density6);
     }
-    if (objective.haloOn()) {
+    if (objective.haloFree()) {
         spread(Starts.HaloDensity);
         spread(Starts.HaloCore);
     }
@@ -147,11 +150,11 @@ std::vector<double> bestNeighbouringSteps(const FitObjective& objective, const s
     const std::size_t halo = objective.diskFree() ? 2 : 0;
     if (objective.diskFree())
         order.push_back(0);
-    if (objective.haloOn())
+    if (objective.haloFree())
         order.push_back(halo + 1);
     if (objective.diskFree())
         order.push_back(1);
-    if (objective.haloOn())
+    if (objective.haloFree())
         order.push_back(halo);
 
     BestCandidate best(objective);
@@ -182,17 +185,135 @@ std::vector<double> bestNeighbouringSteps(const FitObjective& objective, const s
     return best.parameters();
 }
 
+// The moves of the step search: every free slider one step either way, and every pair of free sliders
+// one step each, in all four combinations (a pair follows a valley where the shape and the amplitude
+// of one part, or the two parts, trade against each other).
+std::vector<std::vector<int>> stepMoves(std::size_t count) {
+    std::vector<std::vector<int>> moves;
+    for (std::size_t j = 0; j < count; ++j)
+        for (int d : {-1, 1}) {
+            moves.emplace_back(count, 0);
+            moves.back()[j] = d;
+        }
+    for (std::size_t j = 0; j < count; ++j)
+        for (std::size_t k = j + 1; k < count; ++k)
+            for (int dj : {-1, 1})
+                for (int dk : {-1, 1}) {
+                    moves.emplace_back(count, 0);
+                    moves.back()[j] = dj;
+                    moves.back()[k] = dk;
+                }
+    return moves;
+}
+
+// Starting from the rounding of the optimum the search rarely takes more than two or three rounds of
+// at most 32 evaluations; the cap only guards against a pathological landscape.
+constexpr int MaxStepRounds = 20;
+
+// Takes, round by round, the move that lowers chi^2 most, until none lowers it: then no step of one
+// free slider and no step of two together is better than the result.
+std::vector<double> descendOnSteps(const FitObjective& objective, std::vector<double> at,
+                                   const Bounds& bounds) {
+    const std::vector<std::vector<int>> moves = stepMoves(at.size());
+    double sum = objective.sumOfSquares(at.data());
+    std::vector<double> candidate(at.size()), best;
+    for (int round = 0; round < MaxStepRounds; ++round) {
+        best.clear();
+        double bestSum = sum;
+        for (const std::vector<int>& move : moves) {
+            bool inside = true;
+            for (std::size_t j = 0; j < at.size(); ++j) {
+                candidate[j] = at[j] + move[j];
+                inside = inside && candidate[j] >= bounds.Lower[j] && candidate[j] <= bounds.Upper[j];
+            }
+            if (!inside)
+                continue;
+            const double candidateSum = objective.sumOfSquares(candidate.data());
+            if (candidateSum < bestSum) {
+                bestSum = candidateSum;
+                best = candidate;
+            }
+        }
+        if (best.empty())
+            break;
+        at = best;
+        sum = bestSum;
+    }
+    return at;
+}
+
+// The continuous optimum from the best few grid points, then the best slider steps around it.
+std::vector<double> fitOnSteps(const FitObjective& objective) {
+    const Bounds bounds{objective.lowerBounds(), objective.upperBounds()};
+    BestCandidate optimum(objective);
+    std::vector<std::vector<double>> starts = startingPoints(objective);
+    std::vector<double> sums;
+    for (const std::vector<double>& start : starts)
+        sums.push_back(objective.sumOfSquares(start.data()));
+    std::vector<std::size_t> order(starts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sums[a] < sums[b]; });
+    for (std::size_t k = 0; k < std::min(SolverStarts, order.size()); ++k)
+        optimum.offer(minimiseFrom(objective, starts[order[k]], bounds));
+    return descendOnSteps(objective, bestNeighbouringSteps(objective, optimum.parameters(), bounds), bounds);
+}
+
+// With the disk and the halo both free the valley of the fit can part: a heavy disk with a wide halo and
+// a light disk with a compact one may both be minima, and the solver can settle in the worse. The fits
+// with one part held are tried as well (the halo over an empty disk and over the disk at its start
+// positions, the disk inside the halo at its start positions), and the search continues from the best
+// of all, so the result is never worse than any of them.
+std::vector<double> fitBothParts(const FitObjective& objective, const FitData& data) {
+    const Bounds bounds{objective.lowerBounds(), objective.upperBounds()};
+    BestCandidate best(objective);
+    best.offer(fitOnSteps(objective));
+    FitSliders noDisk;
+    noDisk.Density6 = 0;
+    struct Held {
+        bool Disk, Halo;
+        FitSliders Fixed;
+    };
+    for (const Held& held :
+         {Held{false, true, FitSliders{}}, Held{false, true, noDisk}, Held{true, false, FitSliders{}}}) {
+        const FitObjective part(data, held.Disk, held.Halo, held.Fixed, true);
+        if (part.pointCount() >= part.parameterCount())
+            best.offer(objective.parametersOf(part.slidersAt(fitOnSteps(part))));
+    }
+    return descendOnSteps(objective, best.parameters(), bounds);
+}
+
+std::vector<FitParameter> parametersAtBound(const FitObjective& objective, const std::vector<double>& steps) {
+    std::vector<FitParameter> names;
+    if (objective.diskFree())
+        names.insert(names.end(), {FitParameter::ScaleLength5, FitParameter::Density6});
+    if (objective.haloFree())
+        names.insert(names.end(), {FitParameter::HaloDensity, FitParameter::HaloCore});
+    const std::vector<double> lower = objective.lowerBounds(), upper = objective.upperBounds();
+    std::vector<FitParameter> atBound;
+    for (std::size_t j = 0; j < steps.size(); ++j) {
+        const bool emptyDisk = names[j] == FitParameter::Density6 && steps[j] == lower[j];
+        if ((steps[j] == lower[j] || steps[j] == upper[j]) && !emptyDisk)
+            atBound.push_back(names[j]);
+    }
+    return atBound;
+}
+
 } // namespace
 
 FitResult fitRotationCurve(const FitRequest& request) {
-    const FitObjective objective(request.Data, request.FitDisk, request.FitHalo, request.Start);
+    const FitObjective objective(request.Data, request.FitDisk, request.FitHalo, request.Start,
+                                 request.HaloOn);
     const int m = objective.parameterCount();
     const int n = objective.pointCount();
-    if (m == 0)
+    if (m == 0 && !request.Data.VisibleSpeedSquared.empty() && !objective.haloOn())
         throw FitError(
             {"FitError", QT_TRANSLATE_NOOP("FitError", "Es gibt nichts anzupassen: Die sichtbare "
                                                        "Materie ist durch die Messdaten festgelegt, "
                                                        "und der Halo ist ausgeschaltet.")});
+    if (m == 0)
+        throw FitError({"FitError", QT_TRANSLATE_NOOP("FitError", "Es gibt nichts anzupassen: Kein Schieber "
+                                                                  "ist zur Anpassung freigegeben.")});
     // One point or several: a sentence of its own each, as a translation may need.
     if (n < m)
         throw FitError(
@@ -203,21 +324,10 @@ FitResult fitRotationCurve(const FitRequest& request) {
                                                     "Punkte, aber %2 freie Parameter."),
              {(long long)n, (long long)m}});
 
-    const Bounds bounds{objective.lowerBounds(), objective.upperBounds()};
     std::vector<double> steps;
     try {
-        BestCandidate optimum(objective);
-        std::vector<std::vector<double>> starts = startingPoints(objective);
-        std::vector<double> sums;
-        for (const std::vector<double>& start : starts)
-            sums.push_back(objective.sumOfSquares(start.data()));
-        std::vector<std::size_t> order(starts.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return sums[a] < sums[b]; });
-        for (std::size_t k = 0; k < std::min(SolverStarts, order.size()); ++k)
-            optimum.offer(minimiseFrom(objective, starts[order[k]], bounds));
-        steps = bestNeighbouringSteps(objective, optimum.parameters(), bounds);
+        steps = objective.diskFree() && objective.haloFree() ? fitBothParts(objective, request.Data)
+                                                             : fitOnSteps(objective);
     } catch (const alglib::ap_error& error) {
         throw FitError({"FitError",
                         QT_TRANSLATE_NOOP("FitError", "Die Anpassung ist fehlgeschlagen (%1); die Schieber "
@@ -230,6 +340,8 @@ FitResult fitRotationCurve(const FitRequest& request) {
     result.RmsKmPerS = objective.rootMeanSquareDeviation(steps.data());
     result.PointCount = n;
     result.FreeParameters = m;
+    result.AtBound = parametersAtBound(objective, steps);
+    result.PointsWithZeroError = objective.pointsWithZeroError();
     if (objective.weighted() && n > m)
         result.ChiSquaredPerDegreeOfFreedom = objective.sumOfSquares(steps.data()) / (n - m);
     return result;

@@ -6,6 +6,7 @@
 #include <specialfunctions.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -50,8 +51,9 @@ double diskSpeedSquared(double radiusKpc, double scrollBar5Position, double scro
 }
 
 HaloParameters haloParametersAt(double densityPosition, double coreRadiusPosition) {
-    return {densityPosition * HaloSliders::DensityPerStep,
-            coreRadiusPosition * HaloSliders::CoreRadiusPerStep};
+    using namespace FitHaloSliders;
+    return {std::pow(10.0, (densityPosition - DensityPositionOfOne) / DensityStepsPerDecade),
+            coreRadiusPosition * CoreRadiusPerStep};
 }
 
 double haloSpeedSquaredAt(double radiusKpc, double densityPosition, double coreRadiusPosition) {

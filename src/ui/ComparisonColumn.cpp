@@ -1,6 +1,7 @@
 #include "ui/ComparisonColumn.h"
 
 #include "analysis/FitOverlay.h"
+#include "analysis/RotationModel.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "ui/WidgetLook.h"
 
@@ -59,7 +60,7 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
     Galaxy = place(new QComboBox(this), "GalaxyChoice", 12, 52, 238, 24);
     Galaxy->setFont(windowFont(13, false));
     GalaxyInfo = text(this, "GalaxyInfo", 11, false, Dim, 12, 82, 238, 58);
-    OutsideNote = text(this, "OutsideNote", 11, true, QColor(255, 200, 120), 12, 142, 238, 16);
+    OutsideNote = text(this, "OutsideNote", 11, true, QColor(255, 200, 120), 12, 142, 238, 28);
 
     haloTitle_ = text(this, "HaloTitle", 13, true, Caption, 12, 172, 238, 18);
     Halo = place(new QCheckBox(this), "HaloSwitch", 12, 194, 238, 20);
@@ -67,25 +68,33 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
     setColors(Halo, ColumnGrey, Text);
     haloDensityLabel_ = text(this, "HaloDensityLabel", 13, true, Text, 12, 222, 238, 18);
     haloDensityLabel_->setTextFormat(Qt::RichText);
-    HaloDensity = slider(this, "HaloDensity", 242, HaloSliders::DensityMin, HaloSliders::DensityMax,
-                         HaloSliders::DensityStart);
+    HaloDensity = slider(this, "HaloDensity", 242, FitHaloSliders::DensityMin, FitHaloSliders::DensityMax,
+                         FitHaloSliders::DensityStart);
     HaloDensityValue = text(this, "HaloDensityValue", 11, false, Dim, 12, 258, 238, 30);
     HaloDensityValue->setTextFormat(Qt::RichText);
     haloCoreLabel_ = text(this, "HaloCoreLabel", 13, true, Text, 12, 294, 238, 18);
     haloCoreLabel_->setTextFormat(Qt::RichText);
-    HaloCore = slider(this, "HaloCore", 314, HaloSliders::CoreRadiusMin, HaloSliders::CoreRadiusMax,
-                      HaloSliders::CoreRadiusStart);
+    HaloCore = slider(this, "HaloCore", 314, FitHaloSliders::CoreRadiusMin, FitHaloSliders::CoreRadiusMax,
+                      FitHaloSliders::CoreRadiusStart);
     HaloCoreValue = text(this, "HaloCoreValue", 11, false, Dim, 12, 330, 238, 16);
 
     fitTitle_ = text(this, "FitTitle", 13, true, Caption, 12, 360, 238, 18);
-    AutoFit = pushButton(this, "AutoFit", 382);
-    FitQuality = text(this, "FitQuality", 11, false, Dim, 12, 412, 238, 46);
+    // Which parts the fit may move; both start free, as the fit always moved them.
+    FitDiskFree = place(new QCheckBox(this), "FitDiskFree", 12, 382, 118, 20);
+    FitHaloFree = place(new QCheckBox(this), "FitHaloFree", 132, 382, 118, 20);
+    for (QCheckBox* box : {FitDiskFree, FitHaloFree}) {
+        box->setFont(windowFont(11, false));
+        setColors(box, ColumnGrey, Text);
+        box->setChecked(true);
+    }
+    AutoFit = pushButton(this, "AutoFit", 406);
+    FitQuality = text(this, "FitQuality", 11, false, Dim, 12, 436, 238, 76);
 
-    dataTitle_ = text(this, "DataTitle", 13, true, Caption, 12, 466, 238, 18);
-    LoadData = pushButton(this, "LoadData", 488);
-    Export = pushButton(this, "Export", 520);
+    dataTitle_ = text(this, "DataTitle", 13, true, Caption, 12, 516, 238, 18);
+    LoadData = pushButton(this, "LoadData", 538);
+    Export = pushButton(this, "Export", 570);
 
-    legend_ = text(this, "Legend", 11, false, Text, 12, 560, 238, 90);
+    legend_ = text(this, "Legend", 11, false, Text, 12, 604, 238, 90);
     legend_->setTextFormat(Qt::RichText);
     // A screen reader names each control by the label above it.
     galaxyLabel_->setBuddy(Galaxy);
@@ -116,6 +125,8 @@ void ComparisonColumn::retranslate() {
     haloDensityLabel_->setText(tr("Zentraldichte ρ<sub>h</sub>"));
     haloCoreLabel_->setText(tr("Kernradius r<sub>c</sub>"));
     fitTitle_->setText(tr("Anpassung"));
+    FitDiskFree->setText(tr("Scheibe frei"));
+    FitHaloFree->setText(tr("Halo frei"));
     AutoFit->setText(tr("Automatisch anpassen"));
     dataTitle_->setText(tr("Daten"));
     LoadData->setText(tr("Daten laden …"));
@@ -143,6 +154,8 @@ void ComparisonColumn::retranslate() {
     HaloDensityValue->setAccessibleName(tr("Zentraldichte des Halos, Wert"));
     HaloCore->setAccessibleName(tr("Kernradius des Halos"));
     HaloCoreValue->setAccessibleName(tr("Kernradius des Halos, Wert"));
+    FitDiskFree->setAccessibleName(tr("Anpassung bewegt die Scheibe"));
+    FitHaloFree->setAccessibleName(tr("Anpassung bewegt den Halo"));
     AutoFit->setAccessibleName(tr("Automatisch anpassen"));
     FitQuality->setAccessibleName(tr("Güte der Anpassung"));
     LoadData->setAccessibleName(tr("Daten laden"));

@@ -37,7 +37,9 @@ public:
     QLabel* HaloDensityValue = nullptr;
     QScrollBar* HaloCore = nullptr;
     QLabel* HaloCoreValue = nullptr;
-    QPushButton* AutoFit = nullptr; // "Automatisch anpassen"
+    QCheckBox* FitDiskFree = nullptr; // "Scheibe frei": the fit moves the disk sliders
+    QCheckBox* FitHaloFree = nullptr; // "Halo frei": the fit moves the halo sliders
+    QPushButton* AutoFit = nullptr;   // "Automatisch anpassen"
     QLabel* FitQuality = nullptr;
     QPushButton* LoadData = nullptr; // "Daten laden …"
     QPushButton* Export = nullptr;   // "Exportieren …"

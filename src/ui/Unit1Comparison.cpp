@@ -7,7 +7,9 @@
 #include "analysis/MeasurementExport.h"
 #include "analysis/RotationCurveFile.h"
 #include "analysis/RotationFit.h"
+#include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
+#include "model/DiagramGeometry.h"
 #include "model/DisplayStyles.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "ui/ComparisonColumn.h"
@@ -26,6 +28,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include <cmath>
 
@@ -69,6 +72,8 @@ void TForm1::wireComparison() {
     connect(Comparison->HaloCore, &QScrollBar::valueChanged, this, &TForm1::FitHaloSliderChange);
     connect(Comparison->AutoFit, &QPushButton::clicked, this, &TForm1::AutoFitClick);
     connect(Comparison->LoadData, &QPushButton::clicked, this, &TForm1::LoadDataClick);
+    // Whether the halo's sliders are free matters only while the halo is on.
+    Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
     connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
     showHaloValues();
     showGalaxyInfo();
@@ -127,10 +132,22 @@ void TForm1::drawFitPanelCurve() {
 }
 
 void TForm1::showOutsideNote() {
-    Comparison->OutsideNote->setText(
-        outsidePoints_ == 0   ? QString()
-        : outsidePoints_ == 1 ? tr("1 Punkt liegt außerhalb des Diagramms")
-                              : tr("%1 Punkte liegen außerhalb des Diagramms").arg(outsidePoints_));
+    // Points above the diagram's speed range (a massive spiral) are said so, with the range's top:
+    // the user then knows the galaxy is not missing but beyond this diagram.
+    const ObservedCurve* curve = shownCurve();
+    const int above = curve && outsidePoints_ > 0 ? pointsAboveDiagram(*curve) : 0;
+    const QString top = number(std::floor(FitDiagram::MaxSpeedKmPerS), 3, 0, state_.DecimalSeparator);
+    QString note;
+    if (above > 0 && above == outsidePoints_ && above == int(curve->Points.size()))
+        note = tr("Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)").arg(above).arg(top);
+    else if (above > 0 && above == outsidePoints_)
+        note = above == 1
+                   ? tr("1 Punkt liegt über dem Bereich des Diagramms (bis %1 km/s)").arg(top)
+                   : tr("%1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)").arg(above).arg(top);
+    else if (outsidePoints_ > 0)
+        note = outsidePoints_ == 1 ? tr("1 Punkt liegt außerhalb des Diagramms")
+                                   : tr("%1 Punkte liegen außerhalb des Diagramms").arg(outsidePoints_);
+    Comparison->OutsideNote->setText(note);
 }
 
 void TForm1::retranslateComparison() {
@@ -153,8 +170,7 @@ FitCurveSettings TForm1::fitCurveSettings() const {
     settings.ScrollBar5 = ScrollBar5->value();
     settings.ScrollBar6 = ScrollBar6->value();
     settings.HaloOn = Comparison->Halo->isChecked();
-    settings.HaloDensity = Comparison->HaloDensity->value();
-    settings.HaloCore = Comparison->HaloCore->value();
+    settings.Halo = haloParametersAt(Comparison->HaloDensity->value(), Comparison->HaloCore->value());
     settings.Galaxy = shownCurve();
     return settings;
 }
@@ -163,7 +179,8 @@ void TForm1::GalaxyChoiceChange() {
     guarded([this] {
         // The disk sliders do not enter the curve while the galaxy's own visible matter is drawn.
         const bool disk = !usesObservedVisibleMatter(fitCurveSettings());
-        for (QWidget* control : std::initializer_list<QWidget*>{ScrollBar5, ScrollBar6, Label10, Label11})
+        for (QWidget* control : std::initializer_list<QWidget*>{ScrollBar5, ScrollBar6, Label10, Label11,
+                                                                Comparison->FitDiskFree})
             control->setEnabled(disk);
         // The labels' palette sets one colour for every state: grey them by hand.
         for (QLabel* label : {Label10, Label11}) {
@@ -179,6 +196,7 @@ void TForm1::GalaxyChoiceChange() {
 }
 
 void TForm1::FitHaloSwitchClick() {
+        Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
     guarded([this] {
         lastFit_.reset();
         showFitQuality();
@@ -196,10 +214,12 @@ void TForm1::FitHaloSliderChange() {
 void TForm1::showHaloValues() {
     const char separator = state_.DecimalSeparator;
     const HaloParameters halo =
-        HaloSliders::parameters(Comparison->HaloDensity->value(), Comparison->HaloCore->value());
+        haloParametersAt(Comparison->HaloDensity->value(), Comparison->HaloCore->value());
+    // Three significant digits over the logarithmic scale's four decades: 0.00102 to 10.0.
+    const int densityDecimals = std::clamp(2 - int(std::floor(std::log10(halo.CentralDensity))), 0, 5);
     Comparison->HaloDensityValue->setText(
         tr("%1 M<sub>☉</sub>/pc³ = %2 kg/m³")
-            .arg(number(halo.CentralDensity, 4, 3, separator),
+            .arg(number(halo.CentralDensity, 3, densityDecimals, separator),
                  QString::fromStdString(
                      formatScientific(kilogramsPerCubicMetre(halo.CentralDensity), 3, 2, separator))));
     Comparison->HaloCoreValue->setText(tr("%1 kpc").arg(number(halo.CoreRadius, 3, 1, separator)));
@@ -226,10 +246,19 @@ void TForm1::AutoFitClick() {
         FitRequest request;
         const ObservedCurve* curve = shownCurve();
         request.Data = curve ? fitDataFromCurve(*curve) : fitDataFromMeasurements(state_);
-        request.FitDisk = request.Data.VisibleSpeedSquared.empty();
-        request.FitHalo = Comparison->Halo->isChecked();
-        // Always the same start, so the same press on the same data gives the same positions.
-        request.Start = FitSliders{};
+        request.FitDisk = request.Data.VisibleSpeedSquared.empty() && Comparison->FitDiskFree->isChecked();
+        request.HaloOn = Comparison->Halo->isChecked();
+        request.FitHalo = request.HaloOn && Comparison->FitHaloFree->isChecked();
+        // The free sliders always start alike, so the same press on the same data gives the same
+        // positions; the held ones stay where the user put them.
+        if (!request.FitDisk) {
+            request.Start.ScaleLength5 = ScrollBar5->value();
+            request.Start.Density6 = ScrollBar6->value();
+        }
+        if (!request.FitHalo) {
+            request.Start.HaloDensity = Comparison->HaloDensity->value();
+            request.Start.HaloCore = Comparison->HaloCore->value();
+        }
 
         FitResult result;
         try {
@@ -271,6 +300,22 @@ void TForm1::showFitQuality() {
             "\n" +
             tr("χ² pro Freiheitsgrad: %1").arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
     // A fit never has fewer points than free parameters, so the points are always several.
+    if (!result.AtBound.empty()) {
+        QStringList names;
+        for (FitParameter parameter : result.AtBound)
+            names << (parameter == FitParameter::ScaleLength5  ? tr("Skalenlänge")
+                      : parameter == FitParameter::Density6    ? tr("Scheibendichte")
+                      : parameter == FitParameter::HaloDensity ? tr("Halodichte")
+                                                               : tr("Kernradius"));
+        quality +=
+            "\n" +
+            tr("Am Anschlag: %1 – die beste Anpassung liegt womöglich dahinter.").arg(names.join(", "));
+    }
+    if (result.PointsWithZeroError > 0)
+        quality += "\n" + (result.PointsWithZeroError == 1
+                               ? tr("1 Punkt mit Fehler 0 zählt mit dem kleinsten Fehler der Daten.")
+                               : tr("%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.")
+                                     .arg(result.PointsWithZeroError));
     quality += "\n" + tr("%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
     Comparison->FitQuality->setText(quality);
 }

@@ -42,7 +42,7 @@ TEST_F(FitOverlay, HaloOfDensityZeroLeavesTheTheoryCurveInPlace) {
     for (const auto& [scrollBar5, scrollBar6] :
          std::vector<std::pair<int, int>>{{200, 34}, {0, 600}, {500, 1}, {321, 0}, {77, 245}}) {
         SCOPED_TRACE(testing::Message() << scrollBar5 << ", " << scrollBar6);
-        FitCurveSettings settings{scrollBar5, scrollBar6, true, 0, HaloSliders::CoreRadiusStart, nullptr};
+        FitCurveSettings settings{scrollBar5, scrollBar6, true, {0.0, 3.0}, nullptr};
         const TheoryCurvePoints theory = computeTheoryCurve(scrollBar5, scrollBar6);
         const FitCurves curves = computeFitCurves(settings);
         ASSERT_EQ(curves.Total.size(), theory.size());
@@ -67,8 +67,7 @@ TEST(FitCurvePoints, HaloOfDensityZeroGivesTheTheoryCurveAcrossTheSliderRanges) 
     for (int scrollBar5 = DiskSliders::ScaleLengthMin; scrollBar5 <= DiskSliders::ScaleLengthMax;
          scrollBar5 += 50)
         for (int scrollBar6 : {0, 1, 34, 117, 333, DiskSliders::DensityMax}) {
-            const FitCurveSettings settings{scrollBar5, scrollBar6, true, 0, HaloSliders::CoreRadiusMin,
-                                            nullptr};
+            const FitCurveSettings settings{scrollBar5, scrollBar6, true, {0.0, 0.5}, nullptr};
             const TheoryCurvePoints theory = computeTheoryCurve(scrollBar5, scrollBar6);
             const FitCurves curves = computeFitCurves(settings);
             ASSERT_EQ(curves.Total.size(), theory.size());
@@ -80,7 +79,7 @@ TEST(FitCurvePoints, HaloOfDensityZeroGivesTheTheoryCurveAcrossTheSliderRanges) 
 TEST_F(FitOverlay, NegativeDiskDensityThrowsAfterThePointsBeforeAnyCurveLine) {
     Surfaces& s = *surfaces;
     s.PaintBox5.fill(Colors::Black); // a curve from before, to be wiped
-    FitCurveSettings settings{200, -1, true, 40, 30, &ownData};
+    FitCurveSettings settings{200, -1, true, {0.04, 3.0}, &ownData};
     EXPECT_THROW(drawFitCurves(s, settings), InvalidFloatOperation);
     EXPECT_TRUE(pixelsOf(s.PaintBox5, Colors::Black).empty());
     EXPECT_TRUE(pixelsOf(s.PaintBox5, FitColors::HaloPart).empty());
@@ -134,7 +133,7 @@ TEST_F(FitOverlay, PointsBeyondTheDiagramAreClippedAndCounted) {
 TEST_F(FitOverlay, GalaxyVisibleMatterCurveEndsAtTheOutermostPoint) {
     const ObservedCurve curve = bundledGalaxy(6); // NGC 3198, out to 44.1 kpc
     const ObservedPoint& last = curve.Points.back();
-    FitCurveSettings settings{200, 34, true, 50, 27, &curve};
+    FitCurveSettings settings{200, 34, true, {0.05, 2.7}, &curve};
     const FitCurves curves = computeFitCurves(settings);
     ASSERT_FALSE(curves.Total.empty());
     ASSERT_EQ(curves.Visible.size(), curves.Total.size());
@@ -144,7 +143,7 @@ TEST_F(FitOverlay, GalaxyVisibleMatterCurveEndsAtTheOutermostPoint) {
     EXPECT_EQ(curves.Total.front().x, FitDiagram::CurveZeroColumn + 1);
     const double visible = std::sqrt(last.VisibleSpeedSquared);
     EXPECT_EQ(curves.Visible.back().y, FitDiagram::curveRow(visible * 1000));
-    const double halo = std::sqrt(haloSpeedSquaredAt(last.RadiusKpc, 50, 27));
+    const double halo = std::sqrt(haloSpeedSquared(last.RadiusKpc, HaloParameters{0.05, 2.7}));
     EXPECT_EQ(curves.Total.back().y, FitDiagram::curveRow(std::sqrt(visible * visible + halo * halo) * 1000));
     for (std::size_t i = 0; i < curves.Total.size(); ++i) {
         EXPECT_LE(curves.Total[i].y, curves.Visible[i].y) << i;

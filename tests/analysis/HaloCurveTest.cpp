@@ -51,8 +51,11 @@ TEST(HaloCurve, MatchesAHandComputedPoint) {
     const HaloParameters halo{0.05, 3.0};
     EXPECT_NEAR(std::sqrt(haloSpeedSquared(3.0, halo)), 72.452642, 1e-5);
     EXPECT_NEAR(haloSpeedSquared(6.0, halo), 10920.0381, 1e-3);
-    // The slider form is the same curve.
-    EXPECT_DOUBLE_EQ(haloSpeedSquaredAt(3.0, 50, 30), haloSpeedSquared(3.0, halo));
+    // The fit's slider form is the same curve: 0.05 lies 130 steps of 1/100 decade below 1.
+    EXPECT_NEAR(haloSpeedSquaredAt(3.0, 300 + 100 * std::log10(0.05), 30), haloSpeedSquared(3.0, halo),
+                1e-12 * haloSpeedSquared(3.0, halo));
+    EXPECT_DOUBLE_EQ(haloParametersAt(FitHaloSliders::DensityMin, 1).CentralDensity, 1e-3);
+    EXPECT_DOUBLE_EQ(haloParametersAt(FitHaloSliders::DensityMax, 1).CentralDensity, 10.0);
 }
 
 TEST(HaloCurve, SolarMassesPerCubicParsecInKilogramsPerCubicMetre) {

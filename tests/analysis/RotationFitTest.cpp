@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,11 +64,13 @@ FitRequest requestFor(const SyntheticCase& c, FitData data) {
 // same curve (the "disk-halo degeneracy" of rotation-curve work), so with noise only the curve is
 // checked for it, not the positions.
 const std::vector<SyntheticCase> SyntheticCases{
-    {"DiskOnly", true, false, {320, 150, 40, 30}, {15, 8, -1, -1}},
-    {"DiskOnlySmall", true, false, {40, 520, 40, 30}, {10, 40, -1, -1}},
-    {"VisiblePlusHalo", false, true, {200, 34, 25, 38}, {-1, -1, 5, 5}},
-    {"VisiblePlusDenseSmallHalo", false, true, {200, 34, 120, 12}, {-1, -1, 45, 3}},
-    {"DiskPlusHalo", true, true, {150, 90, 30, 50}},
+    {"DiskOnly", true, false, {320, 150, 160, 30}, {15, 8, -1, -1}},
+    {"DiskOnlySmall", true, false, {40, 520, 160, 30}, {10, 40, -1, -1}},
+    // Halo densities on the fit's logarithmic scale: 140 is 0.025, 208 is 0.120, 152 is 0.030 solar
+    // masses per pc^3.
+    {"VisiblePlusHalo", false, true, {200, 34, 140, 38}, {-1, -1, 8, 5}},
+    {"VisiblePlusDenseSmallHalo", false, true, {200, 34, 208, 12}, {-1, -1, 14, 3}},
+    {"DiskPlusHalo", true, true, {150, 90, 152, 50}},
 };
 
 double modelSpeed(const SyntheticCase& c, const FitSliders& s, double r) {
@@ -83,7 +87,8 @@ TEST_P(SyntheticFit, RecoversTheExactPositionsFromNoiselessData) {
     if (!c.Disk) // the disk sliders are not part of the model: they stay where they were
         expected.ScaleLength5 = DiskSliders::ScaleLengthStart, expected.Density6 = DiskSliders::DensityStart;
     if (!c.Halo)
-        expected.HaloDensity = HaloSliders::DensityStart, expected.HaloCore = HaloSliders::CoreRadiusStart;
+        expected.HaloDensity = FitHaloSliders::DensityStart,
+        expected.HaloCore = FitHaloSliders::CoreRadiusStart;
     EXPECT_EQ(result.Sliders, expected)
         << "got " << result.Sliders.ScaleLength5 << ", " << result.Sliders.Density6 << ", "
         << result.Sliders.HaloDensity << ", " << result.Sliders.HaloCore;
@@ -137,7 +142,7 @@ TEST(RotationFit, SamePressOnTheSameDataGivesTheSamePositionsWhereverTheSlidersS
 }
 
 TEST(RotationFit, SlidersThatAreNotFittedKeepTheirPositions) {
-    SyntheticCase c{"HaloOnFixedDisk", true, true, {250, 80, 20, 40}};
+    SyntheticCase c{"HaloOnFixedDisk", true, true, {250, 80, 130, 40}};
     FitRequest request = requestFor(c, syntheticData(c, 0.0));
     request.FitDisk = false;
     request.Start = {250, 80, 1, 5};
@@ -162,7 +167,7 @@ TEST(RotationFit, ReproducesThePublishedHaloOfNgc3198) {
     request.FitDisk = false;
     request.FitHalo = true;
     const FitResult result = fitRotationCurve(request);
-    const HaloParameters halo = HaloSliders::parameters(result.Sliders.HaloDensity, result.Sliders.HaloCore);
+    const HaloParameters halo = haloParametersAt(result.Sliders.HaloDensity, result.Sliders.HaloCore);
     std::printf(
         "NGC 3198: rho_h = %.3f solar masses per pc^3, r_c = %.1f kpc, rms %.2f km/s, chi2/dof %.2f\n",
         halo.CentralDensity, halo.CoreRadius, result.RmsKmPerS,
@@ -229,22 +234,27 @@ TEST(RotationFit, RefusesDataThatAreNotNumbersOrDoNotMatch) {
     }
 }
 
-// A point whose error is 0 among points with errors weighs as one with the floor of 1 km/s, not
-// infinitely: the fit and its chi^2 are those of the floored error.
-TEST(RotationFit, AZeroErrorCountsAsTheFloor) {
+// Errors count as given, also below 1 km/s; a point whose error is 0 among points with errors weighs as
+// one with the smallest error of the data (here 0.4 km/s), not infinitely, and the result says so.
+TEST(RotationFit, ErrorsCountAsGivenAndAZeroErrorAsTheSmallest) {
     const SyntheticCase c = SyntheticCases[2];
     FitData data = syntheticData(c, 3.0);
     data.Speed[10] += 6.0; // off the curve, so that its weight shows
+    data.Error[20] = 0.4;
     data.Error[10] = 0.0;
     const FitResult zero = fitRotationCurve(requestFor(c, data));
-    data.Error[10] = MinimumSpeedError;
-    const FitResult floor = fitRotationCurve(requestFor(c, data));
-    data.Error[10] = 3.0;
-    const FitResult plain = fitRotationCurve(requestFor(c, data));
-    EXPECT_EQ(zero.Sliders, floor.Sliders);
-    ASSERT_TRUE(zero.ChiSquaredPerDegreeOfFreedom && floor.ChiSquaredPerDegreeOfFreedom);
-    EXPECT_EQ(*zero.ChiSquaredPerDegreeOfFreedom, *floor.ChiSquaredPerDegreeOfFreedom);
-    EXPECT_GT(*floor.ChiSquaredPerDegreeOfFreedom, *plain.ChiSquaredPerDegreeOfFreedom);
+    data.Error[10] = 0.4;
+    const FitResult smallest = fitRotationCurve(requestFor(c, data));
+    data.Error[10] = 1.0;
+    const FitResult one = fitRotationCurve(requestFor(c, data));
+    EXPECT_EQ(zero.Sliders, smallest.Sliders);
+    EXPECT_EQ(zero.PointsWithZeroError, 1);
+    EXPECT_EQ(smallest.PointsWithZeroError, 0);
+    ASSERT_TRUE(zero.ChiSquaredPerDegreeOfFreedom && smallest.ChiSquaredPerDegreeOfFreedom &&
+                one.ChiSquaredPerDegreeOfFreedom);
+    EXPECT_EQ(*zero.ChiSquaredPerDegreeOfFreedom, *smallest.ChiSquaredPerDegreeOfFreedom);
+    EXPECT_GT(*smallest.ChiSquaredPerDegreeOfFreedom, *one.ChiSquaredPerDegreeOfFreedom + 0.5)
+        << "0.4 km/s weighs six times what 1 km/s does";
 }
 
 // The fit's disk (a table between Bessel evaluations, for speed) is the program's disk curve to within
@@ -318,11 +328,171 @@ TEST(RotationFit, DegenerateDataGiveSlidersInsideTheirRanges) {
             EXPECT_TRUE(s.ScaleLength5 >= DiskSliders::ScaleLengthMin &&
                         s.ScaleLength5 <= DiskSliders::ScaleLengthMax);
             EXPECT_TRUE(s.Density6 >= 0 && s.Density6 <= DiskSliders::DensityMax);
-            EXPECT_TRUE(s.HaloDensity >= HaloSliders::DensityMin && s.HaloDensity <= HaloSliders::DensityMax);
-            EXPECT_TRUE(s.HaloCore >= HaloSliders::CoreRadiusMin && s.HaloCore <= HaloSliders::CoreRadiusMax);
+            EXPECT_TRUE(s.HaloDensity >= FitHaloSliders::DensityMin &&
+                        s.HaloDensity <= FitHaloSliders::DensityMax);
+            EXPECT_TRUE(s.HaloCore >= FitHaloSliders::CoreRadiusMin &&
+                        s.HaloCore <= FitHaloSliders::CoreRadiusMax);
             EXPECT_TRUE(std::isfinite(result.RmsKmPerS));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// chi^2 of the model at the given positions: the disk (unless the data give V_bar) and the halo when on.
+double chiSquaredAt(const FitData& data, const FitSliders& sliders, bool haloOn) {
+    const FitObjective objective(data, false, false, sliders, haloOn);
+    return objective.sumOfSquares(nullptr);
+}
+
+// Every combination of one step of one fitted slider, or of two fitted sliders together, inside the
+// ranges the fit may use (the disk density from 0).
+std::vector<FitSliders> neighbouringSteps(const FitRequest& request, const FitSliders& at) {
+    std::vector<int*> free;
+    FitSliders s = at;
+    if (request.FitDisk && request.Data.VisibleSpeedSquared.empty())
+        free.insert(free.end(), {&s.ScaleLength5, &s.Density6});
+    if (request.FitHalo)
+        free.insert(free.end(), {&s.HaloDensity, &s.HaloCore});
+    const auto inside = [](const FitSliders& x) {
+        return x.ScaleLength5 >= DiskSliders::ScaleLengthMin &&
+               x.ScaleLength5 <= DiskSliders::ScaleLengthMax && x.Density6 >= 0 &&
+               x.Density6 <= DiskSliders::DensityMax && x.HaloDensity >= FitHaloSliders::DensityMin &&
+               x.HaloDensity <= FitHaloSliders::DensityMax && x.HaloCore >= FitHaloSliders::CoreRadiusMin &&
+               x.HaloCore <= FitHaloSliders::CoreRadiusMax;
+    };
+    std::vector<FitSliders> steps;
+    const auto add = [&] {
+        if (inside(s))
+            steps.push_back(s);
+        s = at;
+    };
+    for (std::size_t j = 0; j < free.size(); ++j)
+        for (int d : {-1, 1}) {
+            *free[j] += d;
+            add();
+            for (std::size_t k = j + 1; k < free.size(); ++k)
+                for (int e : {-1, 1}) {
+                    *free[j] += d;
+                    *free[k] += e;
+                    add();
+                }
+        }
+    return steps;
+}
+
+void expectNoBetterNeighbour(const FitRequest& request, const FitResult& result, const std::string& name) {
+    const bool haloOn = request.FitHalo || request.HaloOn;
+    const double best = chiSquaredAt(request.Data, result.Sliders, haloOn);
+    for (const FitSliders& step : neighbouringSteps(request, result.Sliders))
+        EXPECT_GE(chiSquaredAt(request.Data, step, haloOn), best)
+            << name << ": " << step.ScaleLength5 << "/" << step.Density6 << " " << step.HaloDensity << "/"
+            << step.HaloCore << " is better than " << result.Sliders.ScaleLength5 << "/"
+            << result.Sliders.Density6 << " " << result.Sliders.HaloDensity << "/" << result.Sliders.HaloCore;
+}
+
+// Fifteen probe measurements (kpc, km/s) of a model without stars that holds a particle halo of
+// 0.040 solar masses per pc^3 with a core of 3.0 kpc. Fitted with the disk and the halo free, the
+// rounding of the continuous optimum once landed on a heavy disk in a wide halo, RMS 2.45 km/s, where
+// a light disk in the true halo gives 0.90 km/s.
+FitData fifteenMeasurements() {
+    FitData data;
+    const double points[][2] = {{1.998, 50.50},   {3.925, 76.25},   {5.995, 93.38},   {8.008, 102.02},
+                                {9.992, 109.48},  {11.933, 114.12}, {13.989, 117.38}, {16.015, 119.25},
+                                {17.986, 120.74}, {19.940, 124.73}, {21.983, 126.03}, {24.023, 125.15},
+                                {25.979, 128.44}, {27.948, 129.22}, {29.976, 131.65}};
+    for (const auto& [r, v] : points) {
+        data.RadiusKpc.push_back(r);
+        data.Speed.push_back(v);
+    }
+    return data;
+}
+
+TEST(RotationFitOnSteps, NoNeighbouringStepsAreBetterAndFewerFreePartsAreNeverBetter) {
+    FitSliders noDisk;
+    noDisk.Density6 = 0;
+    for (const FitSliders& start : {FitSliders{}, noDisk}) {
+        SCOPED_TRACE(testing::Message() << "held at " << start.ScaleLength5 << "/" << start.Density6);
+        const FitRequest both{fifteenMeasurements(), true, true, start};
+        const FitRequest haloAlone{fifteenMeasurements(), false, true, start};
+        const FitRequest diskAlone{fifteenMeasurements(), true, false, start, true};
+        const FitResult result = fitRotationCurve(both);
+        expectNoBetterNeighbour(both, result, "disk and halo");
+        const double chi2 = chiSquaredAt(both.Data, result.Sliders, true);
+        for (const FitRequest* fewer : {&haloAlone, &diskAlone}) {
+            const FitResult held = fitRotationCurve(*fewer);
+            expectNoBetterNeighbour(*fewer, held, fewer->FitDisk ? "disk alone" : "halo alone");
+            EXPECT_LE(chi2, chiSquaredAt(both.Data, held.Sliders, true));
+        }
+        EXPECT_LT(result.RmsKmPerS, 1.0);
+        EXPECT_TRUE(std::find(result.AtBound.begin(), result.AtBound.end(), FitParameter::Density6) ==
+                    result.AtBound.end())
+            << "an empty disk is no bound the fit pushes against";
+    }
+}
+
+ObservedCurve bundled(const std::string& name) {
+    for (int i = 0; i < bundledGalaxyCount(); ++i)
+        if (bundledGalaxyName(i) == name)
+            return bundledGalaxy(i);
+    throw std::runtime_error("no bundled galaxy " + name);
+}
+
+// NGC 300 once stopped at 0.045/2.1 (chi^2/dof 0.423) beside 0.048/2.0 (0.420); NGC 6015 on the old
+// density slider's end, 0.150 (chi^2/dof 11.5), where 0.36 gives 5.4. The halo over the galaxies'
+// own visible matter, fitted on the logarithmic density scale.
+TEST(RotationFitOnSteps, BundledGalaxiesEndOnTheBestStepsInsideTheRanges) {
+    const struct {
+        std::string Name;
+        double MaxChiSquaredPerDof;
+    } cases[] = {{"NGC 300", 0.421}, {"NGC 6015", 6.0}, {"NGC 3198", 3.0}};
+    for (const auto& c : cases) {
+        const FitRequest request{fitDataFromCurve(bundled(c.Name)), false, true, FitSliders{}};
+        const FitResult result = fitRotationCurve(request);
+        expectNoBetterNeighbour(request, result, c.Name);
+        ASSERT_TRUE(result.ChiSquaredPerDegreeOfFreedom) << c.Name;
+        EXPECT_LE(*result.ChiSquaredPerDegreeOfFreedom, c.MaxChiSquaredPerDof) << c.Name;
+        EXPECT_TRUE(result.AtBound.empty()) << c.Name;
+    }
+}
+
+// A curve rising like a solid body out to 35 kpc asks for a halo core wider than any the slider holds:
+// the fit ends on the core radius' end and says so.
+TEST(RotationFitOnSteps, ResultNamesTheSlidersThatEndedOnTheirRange) {
+    FitRequest request;
+    for (double r = 1.0; r <= 35.0; r += 1.0) {
+        request.Data.RadiusKpc.push_back(r);
+        request.Data.Speed.push_back(6.0 * r);
+        request.Data.VisibleSpeedSquared.push_back(0.0);
+    }
+    request.FitDisk = false;
+    request.FitHalo = true;
+    const FitResult result = fitRotationCurve(request);
+    EXPECT_EQ(result.Sliders.HaloCore, FitHaloSliders::CoreRadiusMax);
+    EXPECT_EQ(result.AtBound, std::vector<FitParameter>{FitParameter::HaloCore});
+}
+
+// DDO 154's errors lie below 1 km/s at many radii: counted as given, chi^2 is what the file's errors
+// make it (about 2.5 per degree of freedom, where a floor of 1 km/s halved it).
+TEST(RotationFitOnSteps, ChiSquaredUsesTheErrorsOfTheData) {
+    const ObservedCurve ddo154 = bundled("DDO 154");
+    const FitRequest request{fitDataFromCurve(ddo154), false, true, FitSliders{}};
+    const FitResult result = fitRotationCurve(request);
+    const HaloParameters halo = haloParametersAt(result.Sliders.HaloDensity, result.Sliders.HaloCore);
+    double chi2 = 0.0;
+    for (const ObservedPoint& p : ddo154.Points) {
+        ASSERT_GT(p.Error, 0.0);
+        const double v =
+            std::sqrt(std::max(0.0, p.VisibleSpeedSquared + haloSpeedSquared(p.RadiusKpc, halo)));
+        chi2 += (v - p.Speed) * (v - p.Speed) / (p.Error * p.Error);
+    }
+    ASSERT_TRUE(result.ChiSquaredPerDegreeOfFreedom);
+    const double perDof = chi2 / double(ddo154.Points.size() - 2);
+    std::printf("DDO 154: chi2/dof %.3f\n", perDof);
+    EXPECT_NEAR(*result.ChiSquaredPerDegreeOfFreedom, perDof, 1e-9 * perDof);
+    EXPECT_GT(perDof, 2.0);
 }
 
 } // namespace

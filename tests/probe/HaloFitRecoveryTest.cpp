@@ -2,6 +2,7 @@
 // and nothing else, find back the halo that was put in: the particles, their direct summation and the
 // fit's halo formula agree, within the scatter that the finite number of particles leaves.
 #include "analysis/RotationFit.h"
+#include "analysis/RotationModel.h"
 #include "model/DarkHalo.h"
 #include "model/GenerateDarkHalo.h"
 #include "model/GenerateGalaxy.h"
@@ -19,7 +20,7 @@
 namespace {
 
 struct Recovered {
-    double density, core; // slider positions
+    double density, core; // solar masses per pc^3, kpc
 };
 
 // A model with an empty disk (density slider at 0) and a particle halo at the given slider positions,
@@ -47,7 +48,8 @@ Recovered fitHaloOnlyModel(int haloDensity, int haloCore, std::uint64_t seed) {
     request.Start.Density6 = 0;
     const FitResult result = fitRotationCurve(request);
     EXPECT_EQ(result.Sliders.Density6, 0);
-    return {double(result.Sliders.HaloDensity), double(result.Sliders.HaloCore)};
+    const HaloParameters halo = haloParametersAt(result.Sliders.HaloDensity, result.Sliders.HaloCore);
+    return {halo.CentralDensity, halo.CoreRadius};
 }
 
 } // namespace
@@ -73,14 +75,19 @@ TEST(HaloFitRecovery, FindsTheParticleHaloBackWithinItsScatter) {
         };
         const auto [density, densitySpread] = meanAndSpread(densities);
         const auto [core, coreSpread] = meanAndSpread(cores);
+        // The particle halo's sliders and the fit's differ in scale: compare the halos themselves.
+        const HaloParameters truth = HaloSliders::parameters(halo.density, halo.core);
         // The mean of the fits lies within three standard errors of the truth, widened by half a slider
-        // step for the snapping; and the scatter is small, so the measurements do pin the halo down.
-        const auto tolerance = [](double spread) { return 3.0 * spread / std::sqrt(double(Seeds)) + 0.5; };
-        EXPECT_NEAR(density, halo.density, tolerance(densitySpread))
+        // step for the snapping (1.2 % of the density on its logarithmic scale, 0.05 kpc of the core);
+        // and the scatter is small, so the measurements do pin the halo down.
+        const auto tolerance = [](double spread, double halfStep) {
+            return 3.0 * spread / std::sqrt(double(Seeds)) + halfStep;
+        };
+        EXPECT_NEAR(density, truth.CentralDensity, tolerance(densitySpread, 0.012 * truth.CentralDensity))
             << "halo " << halo.density << "/" << halo.core << ", spread " << densitySpread;
-        EXPECT_NEAR(core, halo.core, tolerance(coreSpread))
+        EXPECT_NEAR(core, truth.CoreRadius, tolerance(coreSpread, 0.05))
             << "halo " << halo.density << "/" << halo.core << ", spread " << coreSpread;
-        EXPECT_LT(densitySpread, 0.2 * halo.density);
-        EXPECT_LT(coreSpread, 0.2 * halo.core);
+        EXPECT_LT(densitySpread, 0.2 * truth.CentralDensity);
+        EXPECT_LT(coreSpread, 0.2 * truth.CoreRadius);
     }
 }

@@ -209,7 +209,7 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
                                               "Button10",
                                               // the column beside the fit panel
                                               "GalaxyChoice", "HaloSwitch", "HaloDensity", "HaloCore",
-                                              "AutoFit", "LoadData", "Export"};
+                                              "FitDiskFree", "AutoFit", "LoadData", "Export"};
 }
 
 void AccessibilityTest::tabStopsOnlyAtVisibleControls() {

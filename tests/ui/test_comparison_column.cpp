@@ -62,6 +62,8 @@ private slots:
     void aGalaxyAndTheHaloChangeTheDiagramAndComeBackOff();
     void automaticFitMovesTheSlidersOrExplainsWhyNot();
     void ownDataLoadsOrIsRefusedWithoutLoss();
+    void theFitMovesOnlyThePartsSetFree();
+    void pointsAboveTheDiagramAreSaidToBeAbove();
     void exportWritesTheTableAndTheDiagramOrSaysItCouldNot();
     void theWidenedWindowKeepsTheColumnOnScreen();
     void onA1024PixelScreenTheColumnIsReachable();
@@ -129,7 +131,7 @@ void ComparisonColumnTest::automaticFitMovesTheSlidersOrExplainsWhyNot() {
                                     form->Comparison->HaloCore->value()};
         QVERIFY(form->Comparison->FitQuality->text().contains("km/s"));
         QVERIFY(form->Comparison->FitQuality->text().contains("χ²"));
-        form->Comparison->HaloDensity->setValue(HaloSliders::DensityMax);
+        form->Comparison->HaloDensity->setValue(FitHaloSliders::DensityMax);
         form->Comparison->AutoFit->click();
         QCOMPARE(
             (QPair<int, int>{form->Comparison->HaloDensity->value(), form->Comparison->HaloCore->value()}),
@@ -173,6 +175,50 @@ void ComparisonColumnTest::ownDataLoadsOrIsRefusedWithoutLoss() {
     form->Comparison->LoadData->click();
     QCOMPARE(messages.errors.size(), 1);
     QCOMPARE(form->Comparison->Galaxy->count(), choices);
+}
+
+void ComparisonColumnTest::theFitMovesOnlyThePartsSetFree() {
+    Messages messages;
+    auto form = fitPanelWithMeasurements(messages, 8);
+    ComparisonColumn& c = *form->Comparison;
+    QVERIFY(c.FitDiskFree->isChecked() && c.FitHaloFree->isChecked());
+    QVERIFY(!c.FitHaloFree->isEnabled()); // the halo is off: nothing of it to free
+    c.Halo->setChecked(true);
+    QVERIFY(c.FitHaloFree->isEnabled());
+    c.FitDiskFree->setChecked(false);
+    form->ScrollBar5->setValue(150);
+    form->ScrollBar6->setValue(20);
+    const QPair<int, int> halo{c.HaloDensity->value(), c.HaloCore->value()};
+    c.AutoFit->click();
+    QCOMPARE((QPair<int, int>{form->ScrollBar5->value(), form->ScrollBar6->value()}),
+             (QPair<int, int>{150, 20}));
+    QVERIFY((QPair<int, int>{c.HaloDensity->value(), c.HaloCore->value()}) != halo);
+    QVERIFY(c.FitQuality->text().contains("2 freie Parameter"));
+
+    c.FitHaloFree->setChecked(false);
+    c.AutoFit->click();
+    QCOMPARE(messages.notices.size(), 1);
+    QVERIFY(messages.notices.first().contains("nichts anzupassen"));
+
+    // A galaxy's own visible matter leaves the disk out of the model: its box is out of play.
+    c.Galaxy->setCurrentIndex(choiceOf(*form, "NGC 3198"));
+    QVERIFY(!c.FitDiskFree->isEnabled());
+}
+
+// A massive spiral whose speeds all lie above the diagram: the note says where they are and how many.
+void ComparisonColumnTest::pointsAboveTheDiagramAreSaidToBeAbove() {
+    Messages messages;
+    auto form = fitPanelWithMeasurements(messages, 0);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ngc2841.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("10 285 5\n20 290 5\n30 280 6\n");
+    file.close();
+    form->setFileChooser([&file](TForm1::FileDialogKind) { return file.fileName(); });
+    form->Comparison->LoadData->click();
+    QCOMPARE(form->Comparison->OutsideNote->text(),
+             QString("Alle 3 Punkte liegen über dem Bereich des Diagramms (bis 190 km/s)"));
+    QVERIFY(messages.errors.isEmpty());
 }
 
 void ComparisonColumnTest::exportWritesTheTableAndTheDiagramOrSaysItCouldNot() {
