@@ -1,7 +1,8 @@
 # Packs the build into a Debian package as `cpack -G DEB` does, checks that it carries its licences,
 # changelog and manual pages and credits the bundled data, and runs lintian on it: any error or warning
 # fails.
-#   cmake -DCPACK=... -DLINTIAN=... -DDPKG_DEB=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -P check_package.cmake
+#   cmake -DCPACK=... -DLINTIAN=... -DDPKG_DEB=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -DSOURCE_DIR=...
+#         -P check_package.cmake
 
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${OUT}
@@ -26,13 +27,16 @@ foreach(path ${doc}/copyright ${doc}/changelog.gz ${root}/usr/share/man/man1/gal
 endforeach()
 
 # The copyright file is machine-readable: paragraphs apart by blank lines, every licence a Files paragraph
-# names has a paragraph of its own with its text, and the bundled data's licence and citation are there.
+# names has a paragraph of its own with its text, and the bundled data's licence covers every data folder
+# and gives the citation it asks for.
 if(EXISTS ${doc}/copyright)
     file(READ ${doc}/copyright copyright)
     if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
         message(SEND_ERROR "the copyright file does not start with the machine-readable format's Format line")
     endif()
-    string(REGEX MATCHALL "\n\nFiles: [^\n]+\nCopyright: [^\n]+\nLicense: [^\n]+" files "${copyright}")
+    set(continued "(\n [^\n]+)*")
+    string(REGEX MATCHALL "\n\nFiles: [^\n]+${continued}\nCopyright: [^\n]+${continued}\nLicense: [^\n]+" files
+           "${copyright}")
     if(NOT files)
         message(SEND_ERROR "the copyright file has no Files paragraph")
     endif()
@@ -42,9 +46,21 @@ if(EXISTS ${doc}/copyright)
         if(text_at EQUAL -1)
             message(SEND_ERROR "the licence ${license} has no paragraph with its text")
         endif()
+        if(license STREQUAL "CC-BY-4.0")
+            set(data_paragraph "${paragraph}")
+        endif()
     endforeach()
-    foreach(credit "\n\nFiles: data/rotation-curves/[^\n]*\n[^\n]*\nLicense: CC-BY-4.0\n"
-                   "Lelli, F., McGaugh, S. S., & Schombert, J. M. \\(2016\\)" "doi:10.3847/0004-6256/152/6/157")
+    # Every folder of data the program embeds is named in the data's paragraph.
+    file(GLOB_RECURSE data_files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/data/*)
+    list(FILTER data_files EXCLUDE REGEX "README.md$")
+    foreach(path ${data_files})
+        get_filename_component(folder ${path} DIRECTORY)
+        string(FIND "${data_paragraph}" "${folder}/" named_at)
+        if(named_at EQUAL -1)
+            message(SEND_ERROR "the copyright file's CC-BY-4.0 paragraph does not name the data in ${folder}/")
+        endif()
+    endforeach()
+    foreach(credit "Lelli, F., McGaugh, S. S., & Schombert, J. M. \\(2016\\)" "doi:10.3847/0004-6256/152/6/157")
         if(NOT copyright MATCHES "${credit}")
             message(SEND_ERROR "the copyright file lacks the bundled data's credit: ${credit}")
         endif()
