@@ -229,9 +229,14 @@ void TForm1::showGalaxyInfo() {
     const ObservedCurve* curve = shownCurve();
     if (!curve) {
         Comparison->GalaxyInfo->setText(tr("Gezeigt werden die Messpunkte des Modells."));
+        Comparison->GalaxyInfo->setToolTip(QString());
         return;
     }
-    QString info = QString::fromStdString(curve->Name);
+    // A long file name would run past the column: shortened in the middle, whole in the tooltip.
+    const QString name = QString::fromStdString(curve->Name);
+    Comparison->GalaxyInfo->setToolTip(name);
+    QString info = Comparison->GalaxyInfo->fontMetrics().elidedText(name, Qt::ElideMiddle,
+                                                                    Comparison->GalaxyInfo->width());
     if (curve->DistanceMpc > 0)
         info += tr(", Entfernung %1 Mpc").arg(number(curve->DistanceMpc, 4, 2, state_.DecimalSeparator));
     if (!curve->Source.empty())
