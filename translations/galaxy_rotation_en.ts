@@ -278,7 +278,45 @@
         <translation>Unknown option: “%1” (--help lists the options).</translation>
     </message>
     <message>
+        <source>Option %1 schließt die zuvor genannte aus: --fit-all und --rar gehen nur einzeln.</source>
+        <translation>Option %1 excludes the one named before it: --fit-all and --rar run one at a time.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Modell für --fit-all: „%1“ (erwartet: iso, nfw, burkert, einasto, none oder mond).</source>
+        <translation>Unknown model for --fit-all: &quot;%1&quot; (expected: iso, nfw, burkert, einasto, none or mond).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Vorgabe für --priors: „%1“ (erwartet: published oder none).</source>
+        <translation>Unknown choice for --priors: &quot;%1&quot; (expected: published or none).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Interpolationsfunktion für --nu: „%1“ (erwartet: rar, simple oder standard).</source>
+        <translation>Unknown interpolating function for --nu: &quot;%1&quot; (expected: rar, simple or standard).</translation>
+    </message>
+    <message>
+        <source>%1 braucht --out DATEI.</source>
+        <translation>%1 needs --out FILE.</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur mit --fit-all oder --rar.</source>
+        <translation>Option %1 works only with --fit-all or --rar.</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur mit --fit-all.</source>
+        <translation>Option %1 works only with --fit-all.</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur mit --fit-all mond.</source>
+        <translation>Option %1 works only with --fit-all mond.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Parameter in --free: „%1“ (das Modell hat ihn nicht).</source>
+        <translation>Unknown parameter in --free: &quot;%1&quot; (the model has no such parameter).</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [--seed N] [--lang de|en]
+       %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv
+       %1 --rar --out DATEI.csv
 Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer Galaxienscheibe.
 
   --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis 18446744073709551615);
@@ -287,8 +325,19 @@ Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation eine
   --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.
   --help       Diese Hilfe zeigen.
   --version    Programmname und Version zeigen.
+
+Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh &amp; Schombert 2016):
+  --fit-all MODELL --out DATEI.csv  ein Modell an alle 175 SPARC-Galaxien anpassen;
+               MODELL: iso, nfw, burkert, einasto, none oder mond.
+    --priors published|none  die Vorgaben der veröffentlichten Anpassungen (Standard: none)
+    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,
+                   inclination_deg und die des Modells)
+    --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)
+  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.
 </source>
         <translation>Usage: %1 [--seed N] [--lang de|en]
+       %1 --fit-all MODEL [--priors published|none] [--free LIST] --out FILE.csv
+       %1 --rar --out FILE.csv
 Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a galaxy disk.
 
   --seed N     Seed of the random generator (a whole number from 0 to 18446744073709551615);
@@ -297,7 +346,24 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
   --lang de|en Language of the interface; the choice also holds for later starts.
   --help       Show this help.
   --version    Show the program name and version.
+
+Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Schombert 2016):
+  --fit-all MODEL --out FILE.csv  fit one model to all 175 SPARC galaxies;
+               MODEL: iso, nfw, burkert, einasto, none or mond.
+    --priors published|none  the priors of the published fits (default: none)
+    --free LIST    free parameters, separated by commas (ydisk, ybul, distance_mpc,
+                   inclination_deg and the model&apos;s own)
+    --nu rar|simple|standard  interpolating function for mond (default: rar)
+  --rar --out FILE.csv  write the points of the radial acceleration relation.
 </translation>
+    </message>
+    <message>
+        <source>%1 Galaxien angepasst.</source>
+        <translation>%1 galaxies fitted.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; cannot be written.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,12 @@ std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const Spar
     }
     if (!hasBulge(entry))
         keys.erase(std::remove(keys.begin(), keys.end(), "ybul"), keys.end());
+    // In the table's column order, whatever order they were named in.
+    const std::vector<std::string>& columns = sampleParameterColumns();
+    std::sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) {
+        return std::find(columns.begin(), columns.end(), a) < std::find(columns.begin(), columns.end(), b);
+    });
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 
@@ -69,17 +75,10 @@ std::string number(double value) {
 } // namespace
 
 const std::vector<std::string>& sampleParameterColumns() {
-    static const std::vector<std::string> columns = [] {
-        std::vector<std::string> keys;
-        for (int k = 0; k < GalaxyParameterCount; ++k)
-            keys.emplace_back(galaxyParameterKey(k));
-        for (const HaloProfile* halo : haloProfiles())
-            for (const ProfileParameter& p : halo->parameters())
-                if (std::find(keys.begin(), keys.end(), p.Key) == keys.end())
-                    keys.emplace_back(p.Key);
-        keys.emplace_back("a0_ms2");
-        return keys;
-    }();
+    // One order for every model, so tables of different models line up column for column.
+    static const std::vector<std::string> columns{
+        "ydisk",    "ybul", "distance_mpc", "inclination_deg", "rho0_msun_pc3", "rc_kpc",
+        "v200_kms", "c200", "rs_kpc",       "rhos_msun_pc3",   "alpha",         "a0_ms2"};
     return columns;
 }
 

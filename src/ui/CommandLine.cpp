@@ -1,9 +1,12 @@
 #include "ui/CommandLine.h"
 
+#include "ui/HeadlessModes.h"
+
 #include <QTranslator>
 
 #include <charconv>
 #include <string>
+#include <utility>
 
 #ifndef GALAXY_PROGRAM_VERSION
 #error "GALAXY_PROGRAM_VERSION comes from the project's version in CMake"
@@ -71,6 +74,80 @@ std::optional<Language> languageAsked(const QStringList& arguments) {
     return asked;
 }
 
+const char* const ExclusiveModes = QT_TRANSLATE_NOOP(
+    "CommandLine", "Option %1 schließt die zuvor genannte aus: --fit-all und --rar gehen nur einzeln.");
+
+// A refusal: the message's source text and the one argument it names.
+using Refusal = std::optional<std::pair<const char*, QString>>;
+
+const QStringList Models{"iso", "nfw", "burkert", "einasto", "none", "mond"};
+
+// Takes one value of the headless modes' options into the result, or says why it cannot.
+Refusal readHeadlessOption(const QString& name, const QString& value, CommandLine& result) {
+    if (name == "--fit-all") {
+        if (!Models.contains(value))
+            return std::pair{QT_TRANSLATE_NOOP("CommandLine",
+                                               "Unbekanntes Modell für --fit-all: „%1“ (erwartet: "
+                                               "iso, nfw, burkert, einasto, none oder mond)."),
+                             value};
+        result.action = CommandLine::Action::FitAll;
+        result.model = value;
+    } else if (name == "--priors") {
+        if (value != "published" && value != "none")
+            return std::pair{
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Unbekannte Vorgabe für --priors: „%1“ (erwartet: published oder none)."),
+                value};
+        result.publishedPriors = value == "published";
+    } else if (name == "--free") {
+        result.free = value.split(',', Qt::SkipEmptyParts);
+        if (result.free->isEmpty())
+            return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name};
+    } else if (name == "--nu") {
+        if (value != "rar" && value != "simple" && value != "standard")
+            return std::pair{QT_TRANSLATE_NOOP("CommandLine",
+                                               "Unbekannte Interpolationsfunktion für --nu: „%1“ "
+                                               "(erwartet: rar, simple oder standard)."),
+                             value};
+        result.interpolation = value;
+    } else if (name == "--out") {
+        if (value.isEmpty())
+            return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name};
+        result.outPath = value;
+    }
+    return std::nullopt;
+}
+
+// The headless modes' options belong to their mode: --out to --fit-all or --rar, the others to
+// --fit-all, --nu to its MOND model; and a mode needs its output file.
+Refusal checkHeadlessCombination(const CommandLine& result) {
+    const bool fitAll = result.action == CommandLine::Action::FitAll;
+    const bool rar = result.action == CommandLine::Action::Rar;
+    if ((fitAll || rar) && result.outPath.isEmpty())
+        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "%1 braucht --out DATEI."),
+                         fitAll ? QStringLiteral("--fit-all") : QStringLiteral("--rar")};
+    if (!fitAll && !rar && !result.outPath.isEmpty())
+        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all oder --rar."),
+                         QStringLiteral("--out")};
+    if (!fitAll && (result.publishedPriors || result.free || result.interpolation != "rar"))
+        return std::pair{
+            QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all."),
+            result.free ? QStringLiteral("--free")
+                        : (result.publishedPriors ? QStringLiteral("--priors") : QStringLiteral("--nu"))};
+    if (fitAll && result.model != "mond" && result.interpolation != "rar")
+        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all mond."),
+                         QStringLiteral("--nu")};
+    if (fitAll && result.free) {
+        for (const QString& key : *result.free)
+            if (!modelHasParameter(result.model, key))
+                return std::pair{QT_TRANSLATE_NOOP("CommandLine",
+                                                   "Unbekannter Parameter in --free: „%1“ (das Modell "
+                                                   "hat ihn nicht)."),
+                                 key};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments, Language remembered) {
@@ -102,6 +179,28 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered) 
             name = argument.left(equals);
             value = argument.mid(equals + 1);
         }
+        if (argument == "--rar") {
+            if (result.action == CommandLine::Action::FitAll)
+                return refuse(ExclusiveModes, argument);
+            result.action = CommandLine::Action::Rar;
+            continue;
+        }
+        if (name == "--fit-all" && result.action == CommandLine::Action::Rar)
+            return refuse(ExclusiveModes, name);
+        if (name == "--fit-all" || name == "--priors" || name == "--free" || name == "--nu" ||
+            name == "--out") {
+            if (!value) {
+                if (i + 1 >= arguments.size())
+                    return refuse(QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name);
+                value = arguments[++i];
+            }
+            if (const auto refused = readHeadlessOption(name, *value, result)) {
+                result.action = CommandLine::Action::Refuse;
+                result.error = inLanguage(result.textLanguage, refused->first).arg(refused->second);
+                return result;
+            }
+            continue;
+        }
         if (name == "--seed" || name == "--lang") {
             if (!value) {
                 if (i + 1 >= arguments.size())
@@ -132,7 +231,15 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered) 
             QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option: „%1“ (--help zeigt die möglichen)."),
             argument);
     }
+    if (const auto refused = checkHeadlessCombination(result)) {
+        result.action = CommandLine::Action::Refuse;
+        result.error = inLanguage(result.textLanguage, refused->first).arg(refused->second);
+    }
     return result;
+}
+
+QString commandLineText(Language language, const char* source) {
+    return inLanguage(language, source);
 }
 
 QString usageText(const QString& programName, Language language) {
@@ -141,6 +248,8 @@ QString usageText(const QString& programName, Language language) {
                QT_TRANSLATE_NOOP(
                    "CommandLine",
                    "Aufruf: %1 [--seed N] [--lang de|en]\n"
+                   "       %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv\n"
+                   "       %1 --rar --out DATEI.csv\n"
                    "Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer "
                    "Galaxienscheibe.\n"
                    "\n"
@@ -150,7 +259,18 @@ QString usageText(const QString& programName, Language language) {
                    "               Ohne ihn kommt der Startwert von der Uhr.\n"
                    "  --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.\n"
                    "  --help       Diese Hilfe zeigen.\n"
-                   "  --version    Programmname und Version zeigen.\n"))
+                   "  --version    Programmname und Version zeigen.\n"
+                   "\n"
+                   "Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh & Schombert "
+                   "2016):\n"
+                   "  --fit-all MODELL --out DATEI.csv  ein Modell an alle 175 SPARC-Galaxien anpassen;\n"
+                   "               MODELL: iso, nfw, burkert, einasto, none oder mond.\n"
+                   "    --priors published|none  die Vorgaben der veröffentlichten Anpassungen (Standard: "
+                   "none)\n"
+                   "    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,\n"
+                   "                   inclination_deg und die des Modells)\n"
+                   "    --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)\n"
+                   "  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.\n"))
         .arg(programName);
 }
 

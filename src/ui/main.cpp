@@ -1,4 +1,5 @@
 #include "ui/CommandLine.h"
+#include "ui/HeadlessModes.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(command.error));
         return CommandLineUsageError;
+    case CommandLine::Action::FitAll:
+    case CommandLine::Action::Rar:
+        return runHeadless(command, programName);
     case CommandLine::Action::Run:
         break;
     }

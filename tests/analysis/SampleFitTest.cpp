@@ -41,6 +41,14 @@ TEST(SampleFit, WritesOneRowPerGalaxyUnderOneFixedHeader) {
         EXPECT_EQ(std::count(header.begin(), header.end(), key + "_err"), 1) << key;
     }
     EXPECT_EQ(header.back(), "status");
+    // Every model's table has the same columns in the same order.
+    const std::vector<std::string> order{"ydisk",         "ybul",          "distance_mpc", "inclination_deg",
+                                         "rho0_msun_pc3", "rc_kpc",        "v200_kms",     "c200",
+                                         "rs_kpc",        "rhos_msun_pc3", "alpha",        "a0_ms2"};
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        EXPECT_EQ(header[7 + 2 * k], order[k]);
+        EXPECT_EQ(header[8 + 2 * k], order[k] + "_err");
+    }
     auto column = [&](const std::string& key) {
         return std::find(header.begin(), header.end(), key) - header.begin();
     };

@@ -50,3 +50,31 @@ expect_run(ARGS --colour STATUS 2 STDERR "Unknown option: .*--colour")
 expect_run(ARGS --lang xx STATUS 2 STDERR "Unknown language for --lang: .*xx")
 expect_run(ARGS --lang de --seed -1 STATUS 2 STDERR "Ungültiger Startwert für --seed: .*-1")
 file(REMOVE_RECURSE ${config_home})
+
+# The modes without a window: a table of all 175 SPARC galaxies under one fixed header, the radial
+# acceleration relation's points with its figures on standard output, and a file that cannot be written.
+set(table ${CMAKE_CURRENT_BINARY_DIR}/check_command_line_fit_all.csv)
+file(REMOVE ${table})
+execute_process(COMMAND ${PROGRAM} --fit-all burkert --free rs_kpc,rhos_msun_pc3 --out ${table}
+                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 120)
+file(STRINGS ${table} rows)
+list(LENGTH rows count)
+list(GET rows 1 header)
+list(GET rows 2 first)
+if(NOT status EQUAL 0 OR NOT count EQUAL 177 OR NOT header MATCHES "^galaxy,model,free_parameters,chi2,dof,chi2_red,rms_kms,ydisk,ydisk_err,"
+   OR NOT header MATCHES ",a0_ms2,a0_ms2_err,status$" OR NOT first MATCHES "^CamB,burkert,rs_kpc;rhos_msun_pc3,"
+   OR NOT err MATCHES "175/175")
+    message(SEND_ERROR "--fit-all: status ${status}, ${count} lines, header '${header}', first row '${first}', "
+                       "standard error:\n${err}")
+endif()
+set(points ${CMAKE_CURRENT_BINARY_DIR}/check_command_line_rar.csv)
+execute_process(COMMAND ${PROGRAM} --rar --out ${points} RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
+file(STRINGS ${points} rows LIMIT_COUNT 2)
+list(GET rows 1 header)
+if(NOT status EQUAL 0 OR NOT header STREQUAL "galaxy,r_kpc,gbar_ms2,gbar_err_ms2,gobs_ms2,gobs_err_ms2"
+   OR NOT out MATCHES "^galaxies [0-9]+\npoints [0-9]+\ng_dagger_ms2 [0-9.e-]+\ng_dagger_err_ms2 [0-9.e-]+\nscatter_dex [0-9.]+\n$")
+    message(SEND_ERROR "--rar: status ${status}, header '${header}', standard output:\n${out}")
+endif()
+expect_run(ARGS --rar --out ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/x.csv STATUS 1 STDERR "no/such/folder")
+expect_run(ARGS --fit-all wimp --out x.csv STATUS 2 STDERR "wimp")
+expect_run(ARGS --lang en --fit-all iso STATUS 2 STDERR "needs --out")

@@ -60,6 +60,36 @@ void CommandLineTest::parse_data() {
     QTest::newRow("lang without value") << QStringList{"--lang"} << A::Refuse << "" << NoLanguage << "--lang";
     QTest::newRow("unknown option") << QStringList{"--colour"} << A::Refuse << "" << NoLanguage << "--colour";
     QTest::newRow("stray word") << QStringList{"42"} << A::Refuse << "" << NoLanguage << "42";
+    // The modes without a window, and their options where they do not belong.
+    QTest::newRow("fit-all") << QStringList{"--fit-all", "nfw", "--out", "a.csv"} << A::FitAll << ""
+                             << NoLanguage << "";
+    QTest::newRow("fit-all in full") << QStringList{"--fit-all=mond", "--priors", "published", "--free",
+                                                    "ydisk,a0_ms2",   "--nu",     "simple",    "--out=b.csv"}
+                                     << A::FitAll << "" << NoLanguage << "";
+    QTest::newRow("rar") << QStringList{"--rar", "--out", "c.csv"} << A::Rar << "" << NoLanguage << "";
+    QTest::newRow("unknown model") << QStringList{"--fit-all", "wimp", "--out", "a.csv"} << A::Refuse << ""
+                                   << NoLanguage << "wimp";
+    QTest::newRow("fit-all without --out")
+        << QStringList{"--fit-all", "iso"} << A::Refuse << "" << NoLanguage << "--out";
+    QTest::newRow("rar without --out") << QStringList{"--rar"} << A::Refuse << "" << NoLanguage << "--out";
+    QTest::newRow("both modes") << QStringList{"--rar", "--fit-all", "iso", "--out", "a"} << A::Refuse << ""
+                                << NoLanguage << "--fit-all";
+    QTest::newRow("both modes, other order")
+        << QStringList{"--fit-all", "iso", "--rar", "--out", "a"} << A::Refuse << "" << NoLanguage << "--rar";
+    QTest::newRow("--out alone") << QStringList{"--out", "a.csv"} << A::Refuse << "" << NoLanguage << "--out";
+    QTest::newRow("--priors without fit-all") << QStringList{"--rar", "--priors", "published", "--out", "a"}
+                                              << A::Refuse << "" << NoLanguage << "--priors";
+    QTest::newRow("bad priors") << QStringList{"--fit-all", "iso", "--priors", "some", "--out", "a"}
+                                << A::Refuse << "" << NoLanguage << "some";
+    QTest::newRow("parameter the model lacks")
+        << QStringList{"--fit-all", "iso", "--free", "rho0_msun_pc3,v200_kms", "--out", "a"} << A::Refuse
+        << "" << NoLanguage << "v200_kms";
+    QTest::newRow("empty --free") << QStringList{"--fit-all", "iso", "--free", ",", "--out", "a"} << A::Refuse
+                                  << "" << NoLanguage << "--free";
+    QTest::newRow("--nu for a halo") << QStringList{"--fit-all", "iso", "--nu", "simple", "--out", "a"}
+                                     << A::Refuse << "" << NoLanguage << "--nu";
+    QTest::newRow("bad --nu") << QStringList{"--fit-all", "mond", "--nu", "deep", "--out", "a"} << A::Refuse
+                              << "" << NoLanguage << "deep";
 }
 
 void CommandLineTest::parse() {
@@ -76,6 +106,13 @@ void CommandLineTest::parse() {
         if (command.seed)
             QCOMPARE(QString::number(*command.seed), seed);
         QCOMPARE(command.language ? int(*command.language) : NoLanguage, language);
+    }
+    if (QTest::currentDataTag() == QLatin1String("fit-all in full")) {
+        QCOMPARE(command.model, QString("mond"));
+        QVERIFY(command.publishedPriors);
+        QCOMPARE(command.free.value_or(QStringList{}), (QStringList{"ydisk", "a0_ms2"}));
+        QCOMPARE(command.interpolation, QString("simple"));
+        QCOMPARE(command.outPath, QString("b.csv"));
     }
     if (action == CommandLine::Action::Refuse) {
         QVERIFY2(command.error.contains(errorMentions), qPrintable(command.error));

@@ -1,0 +1,124 @@
+#include "ui/HeadlessModes.h"
+
+#include "analysis/GalaxyFit.h"
+#include "analysis/RadialAcceleration.h"
+#include "analysis/SampleFit.h"
+#include "analysis/SparcCatalogue.h"
+#include "ui/CommandLine.h"
+
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace {
+
+SampleFitOptions optionsFor(const CommandLine& command) {
+    SampleFitOptions options;
+    const bool mond = command.model == "mond";
+    options.Halo = mond ? &noHaloProfile() : haloProfileByKey(command.model.toStdString());
+    options.WithPriors = command.publishedPriors;
+    if (command.free) {
+        std::vector<std::string> keys;
+        for (const QString& key : *command.free)
+            keys.push_back(key.toStdString());
+        options.Free = keys;
+    }
+    if (mond)
+        options.Mond = interpolationByKey(command.interpolation.toStdString()).value_or(Interpolation::Rar);
+    return options;
+}
+
+std::string number(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+void say(const CommandLine& command, const QString& programName, const char* source,
+         const QString& argument = {}) {
+    QString text = commandLineText(command.textLanguage, source);
+    if (!argument.isNull())
+        text = text.arg(argument);
+    std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(text));
+}
+
+// The whole text, or nothing: QSaveFile writes beside the target and renames only a complete file.
+bool writeWhole(const QString& path, const std::string& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int fitAll(const CommandLine& command, const QString& programName) {
+    const SampleFitOptions options = optionsFor(command);
+    const std::vector<SampleFitRow> rows = fitSample(options, [&](int done, int total) {
+        if (done % 25 == 0 || done == total)
+            say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "%1 Galaxien angepasst."),
+                QStringLiteral("%1/%2").arg(done).arg(total));
+    });
+    std::ostringstream csv;
+    writeSampleFitCsv(csv, command.model.toStdString(), rows);
+    if (!writeWhole(command.outPath, csv.str())) {
+        say(command, programName,
+            QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden."),
+            command.outPath);
+        return 1;
+    }
+    return 0;
+}
+
+int radialAcceleration(const CommandLine& command, const QString& programName) {
+    const std::vector<AccelerationPoint> points = sparcAccelerationPoints(sparcCatalogue());
+    const RelationFit fit = fitRelation(points);
+    std::ostringstream csv;
+    csv << "# " << SparcCredit << "\n";
+    csv << "galaxy,r_kpc,gbar_ms2,gbar_err_ms2,gobs_ms2,gobs_err_ms2\n";
+    std::set<std::string> galaxies;
+    for (const AccelerationPoint& p : points) {
+        galaxies.insert(p.Galaxy);
+        csv << p.Galaxy << ',' << number(p.RadiusKpc) << ',' << number(p.Baryonic) << ','
+            << number(p.BaryonicError) << ',' << number(p.Observed) << ',' << number(p.ObservedError) << '\n';
+    }
+    if (!writeWhole(command.outPath, csv.str())) {
+        say(command, programName,
+            QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden."),
+            command.outPath);
+        return 1;
+    }
+    std::printf("galaxies %zu\npoints %zu\ng_dagger_ms2 %s\ng_dagger_err_ms2 %s\nscatter_dex %s\n",
+                galaxies.size(), points.size(), number(fit.GDagger).c_str(), number(fit.GDaggerError).c_str(),
+                number(fit.ScatterDex).c_str());
+    return 0;
+}
+
+} // namespace
+
+bool modelHasParameter(const QString& model, const QString& key) {
+    const std::string name = key.toStdString();
+    for (int k = 0; k < GalaxyParameterCount; ++k)
+        if (galaxyParameterKey(k) == name)
+            return true;
+    if (model == "mond")
+        return name == "a0_ms2";
+    const HaloProfile* halo = haloProfileByKey(model.toStdString());
+    if (!halo)
+        return false;
+    for (const ProfileParameter& p : halo->parameters())
+        if (p.Key == name)
+            return true;
+    return false;
+}
+
+int runHeadless(const CommandLine& command, const QString& programName) {
+    return command.action == CommandLine::Action::Rar ? radialAcceleration(command, programName)
+                                                      : fitAll(command, programName);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+struct CommandLine;
+
+// The modes that compute without a window and write a table: --fit-all (one model fitted to every
+// SPARC galaxy) and --rar (the radial acceleration relation's points). Both run before any application
+// object exists, print their progress and messages to standard error in the command line's language,
+// and write their file only whole (a failed write leaves no partial file behind).
+
+// Whether the model of --fit-all has a parameter of this column name (for --free).
+bool modelHasParameter(const QString& model, const QString& key);
+
+// Runs the mode the command line asks for; returns the exit status: 0, or 1 when the file cannot be
+// written.
+int runHeadless(const CommandLine& command, const QString& programName);
