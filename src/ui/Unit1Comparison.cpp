@@ -28,8 +28,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
-#include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,9 +72,9 @@ void TForm1::wireComparison() {
     connect(Comparison->HaloCore, &QScrollBar::valueChanged, this, &TForm1::FitHaloSliderChange);
     connect(Comparison->AutoFit, &QPushButton::clicked, this, &TForm1::AutoFitClick);
     connect(Comparison->LoadData, &QPushButton::clicked, this, &TForm1::LoadDataClick);
+    connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
     // Whether the halo's sliders are free matters only while the halo is on.
     Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
-    connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
     showHaloValues();
     showGalaxyInfo();
 }
@@ -196,8 +196,8 @@ void TForm1::GalaxyChoiceChange() {
 }
 
 void TForm1::FitHaloSwitchClick() {
-        Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
     guarded([this] {
+        Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
         lastFit_.reset();
         showFitQuality();
         drawFitPanelCurve();
@@ -305,6 +305,7 @@ void TForm1::showFitQuality() {
             "\n" +
             tr("χ² pro Freiheitsgrad: %1").arg(number(*result.ChiSquaredPerDegreeOfFreedom, 4, 2, separator));
     // A fit never has fewer points than free parameters, so the points are always several.
+    quality += "\n" + tr("%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
     if (!result.AtBound.empty()) {
         QStringList names;
         for (FitParameter parameter : result.AtBound)
@@ -321,7 +322,6 @@ void TForm1::showFitQuality() {
                                ? tr("1 Punkt mit Fehler 0 zählt mit dem kleinsten Fehler der Daten.")
                                : tr("%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.")
                                      .arg(result.PointsWithZeroError));
-    quality += "\n" + tr("%1 Punkte, %2 freie Parameter").arg(result.PointCount).arg(result.FreeParameters);
     Comparison->FitQuality->setText(quality);
 }
 
