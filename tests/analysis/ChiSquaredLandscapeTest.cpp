@@ -9,10 +9,10 @@
 namespace {
 
 const SparcEntry& ngc3198() {
-    for (const SparcEntry& e : sparcCatalogue())
-        if (e.Galaxy.Name == "NGC3198")
-            return e;
-    throw std::runtime_error("NGC3198 missing");
+    const SparcEntry* entry = findSparcGalaxy("NGC3198");
+    if (!entry)
+        throw std::runtime_error("NGC3198 missing");
+    return *entry;
 }
 
 GalaxyFitRequest isothermalFit(std::vector<std::string> free) {

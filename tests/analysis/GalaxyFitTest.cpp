@@ -11,10 +11,10 @@
 namespace {
 
 const SparcEntry& galaxy(const std::string& name) {
-    for (const SparcEntry& e : sparcCatalogue())
-        if (e.Galaxy.Name == name)
-            return e;
-    throw std::runtime_error("no galaxy " + name);
+    const SparcEntry* entry = findSparcGalaxy(name);
+    if (!entry)
+        throw std::runtime_error("no galaxy " + name);
+    return *entry;
 }
 
 // A curve with NGC 3198's radii, components and errors whose speeds a known galaxy gives: disk ratio

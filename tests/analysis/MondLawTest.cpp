@@ -39,10 +39,7 @@ TEST(MondLaw, SpeedFromTheVisiblePull) {
 
 // A curve made by MOND from NGC 3198's visible matter, fitted back: a0 and the disk ratio.
 TEST(MondLaw, FitRecoversAccelerationScaleAndDiskRatio) {
-    const SparcEntry* source = nullptr;
-    for (const SparcEntry& e : sparcCatalogue())
-        if (e.Galaxy.Name == "NGC3198")
-            source = &e;
+    const SparcEntry* source = findSparcGalaxy("NGC3198");
     ASSERT_NE(source, nullptr);
     for (const auto& [a0, disk, free] :
          {std::tuple{1.5e-10, 0.5, std::string("a0_ms2")}, std::tuple{1.2e-10, 0.8, std::string("ydisk")}}) {

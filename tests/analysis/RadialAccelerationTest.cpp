@@ -29,10 +29,7 @@ TEST(RadialAcceleration, TheSparcSampleMatchesThePublishedOne) {
 // m/s^2, and their errors.
 TEST(RadialAcceleration, PointsAreSpeedSquaredOverRadiusWithPropagatedErrors) {
     const std::vector<AccelerationPoint> points = sparcAccelerationPoints(sparcCatalogue());
-    const SparcEntry* n3198 = nullptr;
-    for (const SparcEntry& e : sparcCatalogue())
-        if (e.Galaxy.Name == "NGC3198")
-            n3198 = &e;
+    const SparcEntry* n3198 = findSparcGalaxy("NGC3198");
     ASSERT_NE(n3198, nullptr);
     const ObservedPoint& row = n3198->Curve.Points[9];
     const VisibleComponents& c = n3198->Curve.Components[9];

@@ -9,10 +9,8 @@
 namespace {
 
 const SparcEntry& entry(const std::string& name) {
-    const auto& all = sparcCatalogue();
-    const auto found =
-        std::find_if(all.begin(), all.end(), [&](const SparcEntry& e) { return e.Galaxy.Name == name; });
-    if (found == all.end())
+    const SparcEntry* found = findSparcGalaxy(name);
+    if (!found)
         throw std::runtime_error("no galaxy " + name);
     return *found;
 }
@@ -21,6 +19,8 @@ TEST(SparcCatalogue, HoldsAll175GalaxiesWithTheirTableRows) {
     const auto& all = sparcCatalogue();
     ASSERT_EQ(all.size(), 175u);
     EXPECT_EQ(all.front().Galaxy.Name, "CamB");
+    EXPECT_EQ(findSparcGalaxy("UGCA444"), &all.back());
+    EXPECT_EQ(findSparcGalaxy("NGC 3198"), nullptr);
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const SparcEntry& a, const SparcEntry& b) {
         return a.Galaxy.Name + "_" < b.Galaxy.Name + "_";
     }));
