@@ -19,19 +19,22 @@ bash "$root/scripts/install-deps.sh"
 jobs=$(nproc)
 
 run_suite() { # name, build dir, extra cmake options...
-    local name=$1 dir=$2
+    local name=$1 dir=$2 start=$SECONDS
     shift 2
     echo "==> $name: configuring and building in $dir"
     cmake -S "$root" -B "$dir" -G Ninja -DGALAXY_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    echo "==> $name: running the tests"
+    echo "==> $name: built in $((SECONDS - start)) s; running the tests"
+    start=$SECONDS
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    echo "==> $name: tests ran in $((SECONDS - start)) s"
 }
 
 run_suite "Release" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
 if ((quick == 0)); then
+    # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
     run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF
 fi
 if ((bench == 1)); then
     for b in "$root"/build/release/bench/bench_*; do
