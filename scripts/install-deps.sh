@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool xclip x11-apps
-    desktop-file-utils dpkg-dev lintian
+    desktop-file-utils dpkg-dev clang-format lintian
 )
 if [[ "${1:-}" == "--runtime-only" ]]; then
     packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev

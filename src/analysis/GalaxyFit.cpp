@@ -11,7 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
-#include <mutex>
 #include <numbers>
 #include <stdexcept>
 #include <system_error>

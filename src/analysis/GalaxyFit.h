@@ -94,6 +94,7 @@ struct ChiSquaredLandscape {
 };
 
 // Maps on two threads. progress(rowsDone, rows) after each row of the map, from either thread (one call
-// at a time); returning false stops the work, and the result is then empty. Throws std::invalid_argument like fitGalaxy, or when a key is not free or both are one.
+// at a time); returning false stops the work, and the result is then empty. Throws std::invalid_argument like
+// fitGalaxy, or when a key is not free or both are one.
 std::optional<ChiSquaredLandscape> chiSquaredLandscape(const LandscapeRequest& request,
                                                        const std::function<bool(int, int)>& progress = {});

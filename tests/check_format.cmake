@@ -1,0 +1,20 @@
+# Fails when a source file is not formatted as the project's .clang-format says, naming the files.
+#   cmake -DCLANG_FORMAT=... -DSOURCE_DIR=... -P check_format.cmake
+set(files "")
+foreach(folder src tests bench reference tools fuzz)
+    file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+    list(APPEND files ${found})
+endforeach()
+list(LENGTH files count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no sources found below ${SOURCE_DIR}")
+endif()
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files} WORKING_DIRECTORY ${SOURCE_DIR}
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    string(REGEX MATCHALL "[^\n]*: error:" places "${err}")
+    list(REMOVE_DUPLICATES places)
+    string(REPLACE ";" "\n" places "${places}")
+    message(FATAL_ERROR "not formatted (run clang-format -i on them):\n${places}")
+endif()
+message(STATUS "${count} files formatted")
