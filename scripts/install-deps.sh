@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libalglib-dev libjpeg-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    libfftw3-dev libqcustomplot-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool xclip x11-apps
@@ -14,7 +15,8 @@ packages=(
 )
 if [[ "${1:-}" == "--runtime-only" ]]; then
     packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev
-        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core)
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
+        libfftw3-dev libqcustomplot-dev)
 fi
 
 missing=()

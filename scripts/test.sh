@@ -18,23 +18,29 @@ done
 bash "$root/scripts/install-deps.sh"
 jobs=$(nproc)
 
-run_suite() { # name, build dir, extra cmake options...
-    local name=$1 dir=$2 start=$SECONDS
-    shift 2
+run_suite() { # name, build dir, ctest exclusion pattern, extra cmake options...
+    local name=$1 dir=$2 exclude=$3 start=$SECONDS
+    shift 3
     echo "==> $name: configuring and building in $dir"
     cmake -S "$root" -B "$dir" -G Ninja -DGALAXY_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
     echo "==> $name: built in $((SECONDS - start)) s; running the tests"
     start=$SECONDS
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${exclude:+-E "$exclude"}
     echo "==> $name: tests ran in $((SECONDS - start)) s"
 }
 
-run_suite "Release" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
+run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release
 if ((quick == 0)); then
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
-    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety: the Release
+    # pass runs them, the sanitizer pass runs every other test.
+    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" "PhysicsRun\\." -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF
+fi
+# Each fuzzer runs for a short while on its corpus (they need clang; the script says if it is missing).
+if ((quick == 0)) && [[ -f "$root/scripts/fuzz-ci.sh" ]]; then
+    bash "$root/scripts/fuzz-ci.sh"
 fi
 if ((bench == 1)); then
     for b in "$root"/build/release/bench/bench_*; do
