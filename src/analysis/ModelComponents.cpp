@@ -1,0 +1,73 @@
+#include "analysis/ModelComponents.h"
+
+#include "model/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace {
+
+double signedRoot(double squared) {
+    return squared >= 0.0 ? std::sqrt(squared) : -std::sqrt(-squared);
+}
+
+double valueOf(const std::vector<FittedParameter>& parameters, std::string_view key, double fallback) {
+    for (const FittedParameter& p : parameters)
+        if (p.Key == key)
+            return p.Value;
+    return fallback;
+}
+
+} // namespace
+
+ModelComponents modelComponents(const GalaxyFitRequest& request,
+                                const std::vector<FittedParameter>& parameters) {
+    ModelComponents out;
+    if (!request.Curve || !request.Halo)
+        return out;
+    const ObservedCurve& curve = *request.Curve;
+    const double distance0 =
+        request.Galaxy ? request.Galaxy->DistanceMpc : (curve.DistanceMpc > 0 ? curve.DistanceMpc : 1.0);
+    const double inclination0 = request.Galaxy ? request.Galaxy->InclinationDeg : 90.0;
+    const FitPriors priors;
+    const double ydisk = valueOf(parameters, "ydisk", priors.DiskMassToLight);
+    const double ybul = valueOf(parameters, "ybul", priors.BulgeMassToLight);
+    const double ratio = valueOf(parameters, "distance_mpc", distance0) / distance0;
+    const double toRadians = std::numbers::pi / 180.0;
+    const double deprojection = std::sin(inclination0 * toRadians) /
+                                std::sin(valueOf(parameters, "inclination_deg", inclination0) * toRadians);
+    std::vector<double> haloP;
+    for (const ProfileParameter& p : request.Halo->parameters())
+        haloP.push_back(valueOf(parameters, p.Key, p.Start));
+    const double a0 = valueOf(parameters, "a0_ms2", MondA0);
+
+    for (std::size_t k = 0; k < curve.Points.size(); ++k) {
+        const ObservedPoint& p = curve.Points[k];
+        VisibleComponents c;
+        if (curve.HasVisibleMatter && k < curve.Components.size())
+            c = curve.Components[k];
+        const double gas = c.Gas * std::fabs(c.Gas) * ratio;
+        const double disk = ydisk * c.Disk * std::fabs(c.Disk) * ratio;
+        const double bulge = ybul * c.Bulge * std::fabs(c.Bulge) * ratio;
+        const double visible = gas + disk + bulge;
+        const double r = p.RadiusKpc * ratio;
+        double total = visible + request.Halo->speedSquared(r, haloP);
+        if (request.Mond && visible > 0.0 && r > 0.0)
+            total = mondSpeedSquared(visible, r, a0, *request.Mond);
+        const double model = std::sqrt(std::max(total, 0.0));
+        out.RadiusKpc.push_back(r);
+        out.Speed.push_back(p.Speed * deprojection);
+        out.Error.push_back(p.Error * deprojection);
+        out.Gas.push_back(signedRoot(gas));
+        out.Disk.push_back(signedRoot(disk));
+        out.Bulge.push_back(signedRoot(bulge));
+        out.Visible.push_back(signedRoot(visible));
+        out.Halo.push_back(signedRoot(total - visible));
+        out.Total.push_back(model);
+        out.ResidualSigma.push_back(out.Error.back() > 0.0 ? (out.Speed.back() - model) / out.Error.back()
+                                                           : 0.0);
+    }
+    return out;
+}
