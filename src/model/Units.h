@@ -58,6 +58,12 @@ inline constexpr double FourPiG = static_cast<double>(FourPiGLong);
 // The probe ignores stars within 444 pc (444 * 3.08577e16 m), so one nearby star cannot dominate.
 inline constexpr double MinStarDistance = 1.37008188e19; // m
 
+// --- Times ----------------------------------------------------------------------------------------
+
+// One million Julian years (IAU: 365.25 days of 86,400 s) in seconds: the unit the disk's evolution
+// shows its time in.
+inline constexpr double SecondsPerMegayear = 3.15576e13;
+
 // --- Speeds ---------------------------------------------------------------------------------------
 
 // Speeds are shown in km/s: metres per second divided by this.
