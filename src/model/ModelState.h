@@ -17,6 +17,10 @@
 struct Measurement {
     double Radius = 0.0;
     double Speed = 0.0;
+    // The probe as an accelerometer: the pull on 1 kg along the radius in m/s^2, in total (g_obs) and
+    // of the model stars alone (g_bar); without a halo the two are one.
+    double Observed = 0.0;
+    double Baryonic = 0.0;
 };
 
 // The model grid: 540 x 10 x 540 cells around the centre cell (270, 5, 270); i, j, k count from 1.
@@ -73,10 +77,11 @@ struct ModelState {
     bool View3D = false;
     DarkHalo Halo; // off unless switched on; its particles exist only while it is
 
-    double ProbeX = 0.0;      // m, along model x
-    double ProbeY = 0.0;      // m, along model z
-    double ProbeRadius = 0.0; // m
-    double ProbeForce = 0.0;  // N on the 1 kg probe
+    double ProbeX = 0.0;         // m, along model x
+    double ProbeY = 0.0;         // m, along model z
+    double ProbeRadius = 0.0;    // m
+    double ProbeForce = 0.0;     // N on the 1 kg probe
+    double ProbeStarForce = 0.0; // N: the model stars' share of ProbeForce, the halo left out
 
     std::int32_t MeasureCount = 0; // 0 .. MeasurementCapacity
     std::array<Measurement, MeasurementCapacity> Measurements{};

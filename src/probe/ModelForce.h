@@ -4,17 +4,14 @@
 #include "probe/ForceSum.h"
 
 #include <span>
-#include <vector>
 
 // The pull on the probe at (probeX, 0, probeY) in metres of every model star and then of every halo
 // particle, in index order, as one running sum. Without a halo it is exactly the stars' sum.
 PlaneForce sumModelForces(const ModelState& state, double probeX, double probeY);
 
-// The circular orbital speed in km/s that a measurement at (probeX, 0, probeY) records: the force
-// along the line from the centre, times the probe's distance, square-rooted. Throws
-// InvalidFloatOperation at the centre, where that line is undefined.
-double circularSpeedAt(const ModelState& state, double probeX, double probeY);
-
-// circularSpeedAt on the model's +x axis at each radius in kpc: a measured rotation curve without the
-// window, for checks of the model and of fits against it.
-std::vector<double> circularSpeedsAlongX(const ModelState& state, std::span<const double> radiiKpc);
+// The same sum, keeping the stars' part as it stood before the halo's particles were added: Total is
+// bit for bit sumModelForces, Stars the visible matter's pull alone.
+struct ModelForceParts {
+    PlaneForce Stars, Total;
+};
+ModelForceParts sumModelForceParts(const ModelState& state, double probeX, double probeY);

@@ -42,7 +42,7 @@ void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& 
 
     state.MeasureCount += 1;
     const int n = state.MeasureCount;
-    state.Measurements[n - 1] = Measurement{state.ProbeRadius, v};
+    state.Measurements[n - 1] = Measurement{state.ProbeRadius, v, state.ProbeForce, state.ProbeStarForce};
 
     const char separator = state.DecimalSeparator;
     table.setCell(1, n, formatScientific(state.ProbeRadius, 3, 2, separator));

@@ -3,10 +3,12 @@
 #include "model/Surfaces.h"
 #include "platform/InvalidFloatOperation.h"
 #include "probe/ForceSum.h"
+#include "probe/HaloForceSum.h"
 #include "probe/MeasureAtProbe.h"
 #include "probe/MeasurementStoreFull.h"
 #include "probe/MeasurementTable.h"
 #include "probe/ProbePress.h"
+#include "reference/ForceSumInOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,47 @@ TEST_F(MeasureAtProbeTest, RadialForceAndSpeedAgreeWithAnExtendedPrecisionComput
     }
     EXPECT_TRUE(sawOutwardForce) << "the fixture should pull some probe outward";
     EXPECT_EQ(state->MeasureCount, 6);
+}
+
+// The stored accelerations against the sums made here in star and particle order: g_bar from the stars
+// alone, g_obs with the halo's particles added. Without a halo the points lie on the line of unity.
+TEST_F(MeasureAtProbeTest, KeepsTheRadialPullOfTheStarsAndOfTheWholeModelAsAccelerations) {
+    placeFixtureGalaxy();
+    HaloParticles& halo = state->Halo.Particles;
+    for (int k = 0; k < 40; ++k) {
+        // A lopsided cloud, so its pull differs from press to press.
+        halo.X.push_back(float(-120 + 7 * k));
+        halo.Y.push_back(float(k % 5 - 2));
+        halo.Z.push_back(float(90 - 3 * k));
+        halo.View.push_back({});
+    }
+    struct Press {
+        int X, Y;
+    };
+    const Press presses[] = {{320, 300}, {480, 300}, {150, 260}, {300, 420}};
+    for (const int particles : {0, 40}) {
+        halo.Count = particles;
+        state->MeasureCount = 0;
+        bool haloPulled = false;
+        for (const Press& p : presses) {
+            press(p.X, p.Y);
+            const double x = state->ProbeX, y = state->ProbeY;
+            const PlaneForce stars =
+                sumStarForcesInOrder(std::span<const GridPoint>(state->Stars).first(state->StarCount), x, y);
+            PlaneForce total = stars;
+            addHaloForcesInOrder(halo, x, y, total);
+            const double distance = std::sqrt(x * x + y * y);
+            const Measurement& m = state->Measurements[state->MeasureCount - 1];
+            EXPECT_EQ(m.Baryonic, std::fabs(x * stars.Fx + y * stars.Fz) / distance) << p.X << ", " << p.Y;
+            EXPECT_EQ(m.Observed, std::fabs(x * total.Fx + y * total.Fz) / distance) << p.X << ", " << p.Y;
+            EXPECT_EQ(m.Observed, state->ProbeForce);
+            if (particles == 0) {
+                EXPECT_EQ(m.Observed, m.Baryonic) << p.X << ", " << p.Y;
+            }
+            haloPulled |= m.Observed != m.Baryonic;
+        }
+        EXPECT_EQ(haloPulled, particles > 0);
+    }
 }
 
 TEST_F(MeasureAtProbeTest, WithoutCountedStarsForceAndSpeedAreZeroAndStillRecorded) {
