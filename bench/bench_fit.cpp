@@ -3,6 +3,7 @@
 #include "analysis/RotationFit.h"
 #include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
+#include "reference/SliderSpeeds.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,6 @@
 // and particles, and one 3D render with the halo shown, each beside the straightforward way it must agree
 // with. Run with --benchmark_repetitions=5; the closing lines give the ratios of the medians.
 #include "model/GenerateDarkHalo.h"
-#include "model/GenerateDarkHaloParticleByParticle.h"
 #include "model/ModelState.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
@@ -11,6 +10,8 @@
 #include "probe/HaloForceSum.h"
 #include "probe/ModelForce.h"
 #include "probe/ProbePress.h"
+#include "reference/ForceSumInOrder.h"
+#include "reference/GenerateDarkHaloParticleByParticle.h"
 #include "reference/SceneReference.h"
 #include "view/RenderScene.h"
 

@@ -11,6 +11,7 @@
 #include "probe/MeasureAtProbe.h"
 #include "probe/MeasurementTable.h"
 #include "probe/ProbePress.h"
+#include "reference/ForceSumInOrder.h"
 
 #include "BenchSupport.h"
 

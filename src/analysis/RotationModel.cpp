@@ -11,7 +11,6 @@
 
 namespace {
 constexpr double ParsecsPerKpc = 1000.0;
-constexpr double KmPerS2 = units::MetersPerKilometer * units::MetersPerKilometer;
 constexpr int RadiusStepParsecs = 80;
 // Beyond this y the Bessel functions leave the double range (I0 overflows near y = 710).
 constexpr double AsymptoticFrom = 500.0;
@@ -42,22 +41,10 @@ double diskSurfaceDensity(double scrollBar6Position) {
     return static_cast<double>(scrollBar6Position / DiskSliders::DensityPositionsPerKgPerM2);
 }
 
-double diskSpeedSquared(double radiusKpc, double scrollBar5Position, double scrollBar6Position) {
-    const double scaleLengthKpc = diskScaleLengthKpc(scrollBar5Position);
-    const double y = radiusKpc / (2.0 * scaleLengthKpc);
-    const double scaleLengthMetres = scaleLengthKpc * units::Kiloparsec;
-    return units::FourPiG * diskSurfaceDensity(scrollBar6Position) * scaleLengthMetres * diskFactor(y).Value /
-           KmPerS2;
-}
-
 HaloParameters haloParametersAt(double densityPosition, double coreRadiusPosition) {
     using namespace FitHaloSliders;
     return {std::pow(10.0, (densityPosition - DensityPositionOfOne) / DensityStepsPerDecade),
             coreRadiusPosition * CoreRadiusPerStep};
-}
-
-double haloSpeedSquaredAt(double radiusKpc, double densityPosition, double coreRadiusPosition) {
-    return haloSpeedSquared(radiusKpc, haloParametersAt(densityPosition, coreRadiusPosition));
 }
 
 // The operations below are those of the theory curve (computeTheoryCurve) (64-bit significand, rounded to

@@ -37,11 +37,6 @@ struct DiskFactor {
 };
 DiskFactor diskFactor(double y);
 
-// The exponential disk's squared speed in (km/s)^2 at a radius in kpc,
-//   v^2 = 4 pi G Sigma0 a_D y^2 (I0(y) K0(y) - I1(y) K1(y)),   y = r / (2 a_D),
-// 0 at the centre; negative for a negative density (the caller decides what that means).
-double diskSpeedSquared(double radiusKpc, double scrollBar5Position, double scrollBar6Position);
-
 // The fit's two halo sliders in the comparison column. The fitted halo is a formula, not particles, so
 // it need not share the particle halo's narrow range: published fits of galaxies reach from a few
 // 1e-3 solar masses per pc^3 (dwarfs with large cores) to above 1 (massive spirals with cores of a few
@@ -61,7 +56,6 @@ inline constexpr double CoreRadiusPerStep = 0.1; // kpc
 
 // The halo for positions of the fit's two halo sliders, also between steps.
 HaloParameters haloParametersAt(double densityPosition, double coreRadiusPosition);
-double haloSpeedSquaredAt(double radiusKpc, double densityPosition, double coreRadiusPosition); // (km/s)^2
 
 // The disk sampled as the fit diagram's theory curve samples it (every 80 pc, from the integer
 // slider positions) and with the same operations in the same order, so that a total made from it

@@ -2,7 +2,6 @@
 
 #include "platform/VectorUnit.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -117,12 +116,6 @@ Random::Random(std::uint64_t seedValue) {
 void Random::seed(std::uint64_t seedValue) {
     seed_ = seedValue;
     position_ = 0;
-}
-
-void Random::seedFromClock() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    seed(
-        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
 }
 
 double Random::real() {

@@ -17,8 +17,6 @@ public:
 
     // Restarts the sequence: the next draw is draw number 0 of this seed.
     void seed(std::uint64_t seedValue);
-    // Seeds from the wall clock's nanoseconds, so every run of the program builds other galaxies.
-    void seedFromClock();
 
     // Uniform in [0, 1) with 53 random bits: (raw >> 11) * 2^-53.
     double real();

@@ -3,7 +3,6 @@
 #include "probe/ForceTerms.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 // Stars per block: small enough that the processor computes the next block's terms while it still
@@ -46,22 +45,6 @@ PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double
         const int blockSize = int(std::min<std::ptrdiff_t>(TermBlockSize, count - first));
         computeTerms(stars.data() + first, blockSize, probeX, probeY, terms);
         addTermsInOrder(terms, blockSize, sum);
-    }
-    return sum;
-}
-
-PlaneForce sumStarForcesInOrder(std::span<const GridPoint> stars, double probeX, double probeY) {
-    PlaneForce sum;
-    for (const GridPoint& star : stars) {
-        const double dx = star.x * units::GridUnitMeters - probeX;
-        const double dy = star.y * units::GridUnitMeters - 0.0;
-        const double dz = star.z * units::GridUnitMeters - probeY;
-        const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (d <= units::MinStarDistance)
-            continue;
-        const double q = d * d * d;
-        sum.Fx += dx * units::StarGM / q;
-        sum.Fz += dz * units::StarGM / q;
     }
     return sum;
 }

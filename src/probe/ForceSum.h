@@ -13,8 +13,5 @@ struct PlaneForce {
 
 // The sum over the stars in index order, every term and partial sum a double. The probe lies at
 // (probeX, 0, probeY) in metres. Computes the terms with the active vector unit; the result
-// is bit for bit that of sumStarForcesInOrder.
+// is bit for bit that of the straightforward loop over the stars (the tests hold it there).
 PlaneForce sumStarForces(std::span<const GridPoint> stars, double probeX, double probeY);
-
-// The straightforward loop, one star after the other: the reference the fast sum must match.
-PlaneForce sumStarForcesInOrder(std::span<const GridPoint> stars, double probeX, double probeY);

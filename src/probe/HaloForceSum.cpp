@@ -3,7 +3,6 @@
 #include "probe/HaloForceTerms.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -34,22 +33,5 @@ void addHaloForces(const HaloParticles& halo, double probeX, double probeY, Plan
         computeTerms(halo.X.data() + first, halo.Y.data() + first, halo.Z.data() + first, blockSize, setup,
                      terms);
         addTermsInOrder(terms, blockSize, sum);
-    }
-}
-
-void addHaloForcesInOrder(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
-    const HaloTermSetup setup = haloTermSetup(probeX, probeY);
-    const std::size_t count = halo.usableCount();
-    for (std::size_t j = 0; j < count; ++j) {
-        const float dx = halo.X[j] - setup.probeX;
-        const float dy = halo.Y[j];
-        const float dz = halo.Z[j] - setup.probeZ;
-        const float squared = dx * dx + dy * dy + dz * dz;
-        const float d = std::sqrt(squared);
-        if (d <= HaloTermSetup::MinDistance)
-            continue;
-        const float w = HaloTermSetup::GM / (squared * d);
-        sum.Fx += static_cast<double>(dx * w);
-        sum.Fz += static_cast<double>(dz * w);
     }
 }

@@ -6,8 +6,6 @@
 
 // Adds the pull of the halo's particles on the probe at (probeX, 0, probeY) in metres to sum, particle
 // after particle in index order, every partial sum a double: the halo continues the stars' running sum.
-// Computes the terms with the active vector unit; the result is bit for bit that of addHaloForcesInOrder.
+// Computes the terms with the active vector unit; the result is bit for bit that of the straightforward
+// loop over the particles (the tests hold it there).
 void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum);
-
-// The straightforward loop, one particle after the other: the reference the fast sum must match.
-void addHaloForcesInOrder(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum);

@@ -202,8 +202,6 @@ private:
     void retranslate();
     // The pictures with texts drawn anew, keeping every mark drawn over them.
     void retranslatePictures();
-    // Field texts and table cells with the decimal separator of the current language.
-    void reformatNumbers(char separator);
     void showTableHeader();
     // Runs one handler body; an error it raises ends it there and is shown, the state reached stays.
     void guarded(const std::function<void()>& body);

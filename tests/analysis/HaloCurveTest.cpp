@@ -1,6 +1,7 @@
 #include "analysis/RotationModel.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "model/Units.h"
+#include "reference/SliderSpeeds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "analysis/BundledGalaxies.h"
 #include "analysis/RotationModel.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "reference/SliderSpeeds.h"
 
 #include <gtest/gtest.h>
 

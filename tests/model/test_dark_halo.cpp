@@ -1,10 +1,10 @@
 #include "model/GenerateDarkHalo.h"
-#include "model/GenerateDarkHaloParticleByParticle.h"
 #include "model/GenerateGalaxy.h"
 #include "model/HaloRadiusTable.h"
 #include "model/ParameterRules.h"
 #include "platform/PixelRounding.h"
 #include "platform/Random.h"
+#include "reference/GenerateDarkHaloParticleByParticle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "platform/VectorUnit.h"
 #include "probe/ForceSum.h"
+#include "reference/ForceSumInOrder.h"
 
 #include <gtest/gtest.h>
 

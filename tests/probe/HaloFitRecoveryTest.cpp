@@ -9,6 +9,7 @@
 #include "model/ParameterRules.h"
 #include "platform/Random.h"
 #include "probe/ModelForce.h"
+#include "reference/CircularSpeed.h"
 
 #include <gtest/gtest.h>
 

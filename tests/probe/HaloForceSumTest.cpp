@@ -7,6 +7,8 @@
 #include "probe/ForceSum.h"
 #include "probe/HaloForceSum.h"
 #include "probe/ModelForce.h"
+#include "reference/CircularSpeed.h"
+#include "reference/ForceSumInOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/GenerateDarkHaloParticleByParticle.h"
+#include "reference/GenerateDarkHaloParticleByParticle.h"
 
 #include "model/GalaxyRules.h"
 #include "model/GenerateDarkHalo.h"
