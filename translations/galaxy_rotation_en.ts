@@ -278,10 +278,6 @@
         <translation>Unknown option: “%1” (--help lists the options).</translation>
     </message>
     <message>
-        <source>Option %1 schließt die zuvor genannte aus: --fit-all und --rar gehen nur einzeln.</source>
-        <translation>Option %1 excludes the one named before it: --fit-all and --rar run one at a time.</translation>
-    </message>
-    <message>
         <source>Unbekanntes Modell für --fit-all: „%1“ (erwartet: iso, nfw, burkert, einasto, none oder mond).</source>
         <translation>Unknown model for --fit-all: &quot;%1&quot; (expected: iso, nfw, burkert, einasto, none or mond).</translation>
     </message>
@@ -298,10 +294,6 @@
         <translation>%1 needs --out FILE.</translation>
     </message>
     <message>
-        <source>Option %1 gilt nur mit --fit-all oder --rar.</source>
-        <translation>Option %1 works only with --fit-all or --rar.</translation>
-    </message>
-    <message>
         <source>Option %1 gilt nur mit --fit-all.</source>
         <translation>Option %1 works only with --fit-all.</translation>
     </message>
@@ -314,9 +306,47 @@
         <translation>Unknown parameter in --free: &quot;%1&quot; (the model has no such parameter).</translation>
     </message>
     <message>
+        <source>%1 Galaxien angepasst.</source>
+        <translation>%1 galaxies fitted.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>Option %1 schließt die zuvor genannte aus: --fit-all, --rar und --evolve gehen nur einzeln.</source>
+        <translation>Option %1 excludes the one named before it: --fit-all, --rar and --evolve run one at a time.</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl der Umläufe für --evolve: „%1“ (erwartet: 0.1 bis 100).</source>
+        <translation>Invalid number of rotations for --evolve: &quot;%1&quot; (expected: 0.1 to 100).</translation>
+    </message>
+    <message>
+        <source>Ungültiger Halo für --halo: „%1“ (erwartet: DICHTE,KERNRADIUS mit 0.001 bis 0.15 Sonnenmassen/pc³ und 0.5 bis 7 kpc).</source>
+        <translation>Invalid halo for --halo: &quot;%1&quot; (expected: DENSITY,CORE_RADIUS with 0.001 to 0.15 solar masses/pc³ and 0.5 to 7 kpc).</translation>
+    </message>
+    <message>
+        <source>Ungültiges Toomre-Q für --toomre-q: „%1“ (erwartet: 1.0 bis 2.5).</source>
+        <translation>Invalid Toomre Q for --toomre-q: &quot;%1&quot; (expected: 1.0 to 2.5).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Scheibe für --stars: „%1“ (erwartet: start oder largest).</source>
+        <translation>Unknown disk for --stars: &quot;%1&quot; (expected: start or largest).</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur mit --fit-all, --rar oder --evolve.</source>
+        <translation>Option %1 works only with --fit-all, --rar or --evolve.</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur mit --evolve.</source>
+        <translation>Option %1 works only with --evolve.</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [--seed N] [--lang de|en]
        %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv
        %1 --rar --out DATEI.csv
+       %1 --evolve UMLÄUFE [--seed N] [--halo DICHTE,KERNRADIUS] [--toomre-q Q]
+          [--stars start|largest] --out DATEI.csv
 Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer Galaxienscheibe.
 
   --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis 18446744073709551615);
@@ -334,10 +364,19 @@ Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh &amp; Sc
                    inclination_deg und die des Modells)
     --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)
   --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.
+  --evolve UMLÄUFE --out DATEI.csv  die Modellscheibe unter ihrer eigenen Schwerkraft bewegen;
+               je Zehntel Umlauf eine Zeile: t_myr,rotations,a2,energy_error,
+               angular_momentum_error (ein Umlauf: bei zwei Skalenlängen).
+    --halo DICHTE,KERNRADIUS  ein fester Halo (0.001 bis 0.15 Sonnenmassen/pc³, 0.5 bis
+                   7 kpc); ohne ihn bewegt sich die Scheibe allein
+    --toomre-q Q   Toomres Q der Scheibe, 1.0 bis 2.5 (Standard: 1.2)
+    --stars start|largest  die Scheibe des Programmstarts (Standard) oder die größte
 </source>
         <translation>Usage: %1 [--seed N] [--lang de|en]
        %1 --fit-all MODEL [--priors published|none] [--free LIST] --out FILE.csv
        %1 --rar --out FILE.csv
+       %1 --evolve ROTATIONS [--seed N] [--halo DENSITY,CORE_RADIUS] [--toomre-q Q]
+          [--stars start|largest] --out FILE.csv
 Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a galaxy disk.
 
   --seed N     Seed of the random generator (a whole number from 0 to 18446744073709551615);
@@ -355,15 +394,22 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
                    inclination_deg and the model&apos;s own)
     --nu rar|simple|standard  interpolating function for mond (default: rar)
   --rar --out FILE.csv  write the points of the radial acceleration relation.
+  --evolve ROTATIONS --out FILE.csv  set the model disk moving under its own gravity;
+               one row per tenth of a rotation: t_myr,rotations,a2,energy_error,
+               angular_momentum_error (one rotation: at two scale lengths).
+    --halo DENSITY,CORE_RADIUS  a fixed halo (0.001 to 0.15 solar masses/pc³, 0.5 to
+                   7 kpc); without it the disk moves alone
+    --toomre-q Q   Toomre&apos;s Q of the disk, 1.0 to 2.5 (default: 1.2)
+    --stars start|largest  the disk at program start (default) or the largest
 </translation>
     </message>
     <message>
-        <source>%1 Galaxien angepasst.</source>
-        <translation>%1 galaxies fitted.</translation>
+        <source>Startwert %1.</source>
+        <translation>Seed %1.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ kann nicht geschrieben werden.</source>
-        <translation>The file &quot;%1&quot; cannot be written.</translation>
+        <source>%1 Umläufe gerechnet.</source>
+        <translation>%1 rotations computed.</translation>
     </message>
 </context>
 <context>
@@ -484,6 +530,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Anpassung bewegt den Halo</source>
         <translation>Fit moves the halo</translation>
     </message>
+    <message>
+        <source>Galaxienlabor …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galaxienlabor öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurveFileError</name>
@@ -545,6 +599,96 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
 </context>
 <context>
+    <name>CurvePage</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sichtbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurve zeigen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation type="unfinished">Export …</translation>
+    </message>
+    <message>
+        <source>Rotationskurve exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurvePlot</name>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sternscheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sichtbar gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modell gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte ± 1σ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v [km/s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r [kpc]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Daten − Modell)/σ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotationskurve mit Residuen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceOnMap</name>
     <message>
         <source>Kiloparsec</source>
@@ -580,6 +724,96 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.</source>
         <translation>There is nothing to fit: no slider is set free for the fit.</translation>
+    </message>
+</context>
+<context>
+    <name>GalaxyBrowser</name>
+    <message>
+        <source>eigene Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: eigene Daten, %n Messpunkte</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 Mpc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – ohne Fehlerbalken: keine Anpassung möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galaxie suchen …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Typen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jede Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität mittel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galaxie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D [Mpc]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_flach [km/s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L[3,6 µm] [10⁹ L☉]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galaxie suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Hubble-Typ filtern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Qualität filtern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galaxienliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angaben zur gewählten Galaxie</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -704,6 +938,141 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
 </context>
 <context>
+    <name>LabText</name>
+    <message>
+        <source>,</source>
+        <extracomment>the decimal separator of numbers in the galaxy lab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hubble-Fluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitze des Roten-Riesen-Asts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cepheiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursa-Major-Haufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 ± %3 Mpc (%4), i = %5° ± %6°, Qualität %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pseudo-isotherm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burkert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einasto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Halo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Υ_Scheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Υ_Bulge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ρ₀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r_c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V₂₀₀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C₂₀₀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r_s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ρ_s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a₀</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>Rotationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galaxienlabor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seiten des Galaxienlabors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeasurementExport</name>
     <message>
         <source>Nr.</source>
@@ -724,6 +1093,18 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Geschwindigkeit (km/s)</source>
         <translation>Speed (km/s)</translation>
+    </message>
+    <message>
+        <source>g_obs (m/s²)</source>
+        <translation>g_obs (m/s²)</translation>
+    </message>
+    <message>
+        <source>g_bar (m/s²)</source>
+        <translation>g_bar (m/s²)</translation>
+    </message>
+    <message>
+        <source>g_Halo (m/s²)</source>
+        <translation>g_halo (m/s²)</translation>
     </message>
 </context>
 <context>
@@ -746,6 +1127,97 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>v-Rotation</source>
         <translation>Rot. speed</translation>
+    </message>
+</context>
+<context>
+    <name>ModelPanel</name>
+    <message>
+        <source>frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert von %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 frei anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Daten haben keine Fehlerbalken: ohne sie ist keine Anpassung möglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Anpassung ist nicht möglich: zu wenige Messpunkte für die freien Parameter, oder keiner ist frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Scheibe: Υ_Scheibe = %1 festgehalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ² = %1 (Daten %2 + Priors %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ²/Freiheitsgrad = %1 (%2 Punkte, %3 frei), RMS = %4 km/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (am Rand des Bereichs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: 1σ aus der Kovarianz am besten Fit, nicht mit χ²/Freiheitsgrad skaliert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ν der Beschleunigungsrelation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ν „einfach“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ν „Standard“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priors wie Li et al. 2020</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Scheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolationsfunktion von MOND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Scheibe anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis der Anpassung</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -781,6 +1253,120 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Abstand (kpc)</source>
         <translation>Distance (kpc)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Exportieren</source>
+        <translation type="unfinished">Export</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;Daten als CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RarPage</name>
+    <message>
+        <source>Beziehung mit g† = %1 × 10⁻¹⁰ m/s²</source>
+        <translation>Relation with g† = %1 × 10⁻¹⁰ m/s²</translation>
+    </message>
+    <message>
+        <source>gewählte Galaxie: keine Punkte</source>
+        <translation>chosen galaxy: no points</translation>
+    </message>
+    <message>
+        <source>g† = %1 × 10⁻¹⁰ m/s²</source>
+        <translation>g† = %1 × 10⁻¹⁰ m/s²</translation>
+    </message>
+    <message>
+        <source>„g† anpassen“ sucht den Wert, um den die Punkte am engsten liegen.</source>
+        <translation>“Fit g†” finds the value around which the points lie closest.</translation>
+    </message>
+    <message>
+        <source>Angepasst: g† = (%1 ± %2) × 10⁻¹⁰ m/s², Streuung um die Beziehung %3 dex, %4 Punkte. Methode: kleinste Quadrate in log g_obs, ungewichtet (jeder Punkt zählt gleich). Veröffentlicht (McGaugh, Lelli &amp; Schombert 2016, mit allen Fehlern gewichtet): 1,20 ± 0,02 (stat.) ± 0,24 (syst.) × 10⁻¹⁰ m/s².</source>
+        <translation>Fitted: g† = (%1 ± %2) × 10⁻¹⁰ m/s², scatter about the relation %3 dex, %4 points. Method: least squares in log g_obs, unweighted (every point counts the same). Published (McGaugh, Lelli &amp; Schombert 2016, weighted with all errors): 1.20 ± 0.02 (stat.) ± 0.24 (syst.) × 10⁻¹⁰ m/s².</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>Radiale Beschleunigungsrelation: %1 Punkte aus %2 SPARC-Galaxien</source>
+        <translation>Radial acceleration relation: %1 points from %2 SPARC galaxies</translation>
+    </message>
+    <message>
+        <source>g_bar: Beschleunigung durch die sichtbare Materie [m/s²]</source>
+        <translation>g_bar: acceleration due to the visible matter [m/s²]</translation>
+    </message>
+    <message>
+        <source>g_obs: beobachtete Beschleunigung [m/s²]</source>
+        <translation>g_obs: observed acceleration [m/s²]</translation>
+    </message>
+    <message>
+        <source>SPARC-Punkte ± 1σ</source>
+        <translation>SPARC points ± 1σ</translation>
+    </message>
+    <message>
+        <source>Einheitslinie g_obs = g_bar (keine Dunkle Materie)</source>
+        <translation>line of unity g_obs = g_bar (no dark matter)</translation>
+    </message>
+    <message>
+        <source>eigene Messungen im Modell</source>
+        <translation>own measurements in the model</translation>
+    </message>
+    <message>
+        <source>gewählte Galaxie</source>
+        <translation>chosen galaxy</translation>
+    </message>
+    <message>
+        <source>Farbe nach Punktdichte</source>
+        <translation>Colour by point density</translation>
+    </message>
+    <message>
+        <source>Farbe nach Galaxie</source>
+        <translation>Colour by galaxy</translation>
+    </message>
+    <message>
+        <source>Färbung der Punkte</source>
+        <translation>Colouring of the points</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsskala g†</source>
+        <translation>Acceleration scale g†</translation>
+    </message>
+    <message>
+        <source>g† anpassen</source>
+        <translation>Fit g†</translation>
+    </message>
+    <message>
+        <source>g† an alle Punkte anpassen</source>
+        <translation>Fit g† to all points</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG oder PDF, Daten als CSV exportieren</source>
+        <translation>Export the diagram as PNG or PDF, the data as CSV</translation>
+    </message>
+    <message>
+        <source>Diagramm der radialen Beschleunigungsrelation</source>
+        <translation>Diagram of the radial acceleration relation</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Anpassung</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Auswahl wie veröffentlicht: Qualität 1 oder 2, Neigung ab 30°, Geschwindigkeitsfehler unter 10 %, nur Radien mit V_bar² &gt; 0; Υ_Scheibe = 0,5, Υ_Bulge = 0,7. Fehler: δg_obs aus Geschwindigkeit, Neigung und Entfernung, δg_bar aus 0,1 dex Unsicherheit von Υ. Ohne Dunkle Materie lägen alle Punkte auf der gestrichelten Linie.</source>
+        <translation>Selection as published: quality 1 or 2, inclination from 30°, speed errors below 10 %, only radii with V_bar² &gt; 0; Υ_disk = 0.5, Υ_bulge = 0.7. Errors: δg_obs from speed, inclination and distance, δg_bar from a 0.1 dex uncertainty of Υ. Without dark matter all points would lie on the dashed line.</translation>
+    </message>
+    <message>
+        <source>Hinweise zu den Daten</source>
+        <translation>Notes on the data</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1651,116 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.</source>
         <translation>%1 points with error 0 count with the smallest error of the data.</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherNotesPage</name>
+    <message>
+        <source>Hinweise für Lehrkräfte: die radiale Beschleunigungsrelation</source>
+        <translation>Notes for teachers: the radial acceleration relation</translation>
+    </message>
+    <message>
+        <source>Was die Relation zeigt</source>
+        <translation>What the relation shows</translation>
+    </message>
+    <message>
+        <source>An jedem gemessenen Radius jeder Scheibengalaxie stehen zwei Beschleunigungen nebeneinander: g_obs = V²/r aus der gemessenen Rotation und g_bar = V_bar²/r, die die sichtbare Materie (Sterne und Gas) allein nach Newton bewirken würde. Wo die Beschleunigung groß ist, im Innern großer Galaxien, liegen die Punkte auf der Einheitslinie: Dort reicht die sichtbare Materie. Unterhalb von etwa 10⁻¹⁰ m/s² liegen sie darüber, umso weiter, je kleiner g_bar ist. Rund 2700 Punkte aus fast 150 Galaxien folgen dabei einer einzigen Kurve mit einer einzigen Skala g† und kleiner Streuung.</source>
+        <translation>At every measured radius of every disk galaxy, two accelerations stand side by side: g_obs = V²/r from the measured rotation, and g_bar = V_bar²/r, which the visible matter (stars and gas) alone would cause by Newton’s law. Where the acceleration is large, in the inner parts of large galaxies, the points lie on the line of unity: there the visible matter suffices. Below about 10⁻¹⁰ m/s² they lie above it, the further the smaller g_bar is. Some 2700 points from almost 150 galaxies follow one single curve with one single scale g† and a small scatter.</translation>
+    </message>
+    <message>
+        <source>Warum sie ein Argument ist</source>
+        <translation>Why it is an argument</translation>
+    </message>
+    <message>
+        <source>Wer die Verteilung der sichtbaren Materie kennt, kann mit der Relation die beobachtete Beschleunigung vorhersagen, in großen und kleinen, hellen und lichtschwachen, gasreichen und sternreichen Galaxien. Die modifizierte Newtonsche Dynamik (MOND, Milgrom 1983) hat eine solche Beziehung mit einer Beschleunigungsskala a0 ≈ 1,2 × 10⁻¹⁰ m/s² vorhergesagt, lange bevor diese Daten vorlagen. Ein Halo aus Dunkler Materie ist zunächst unabhängig von der sichtbaren Materie; dass die Abweichung von Newton trotzdem allein von g_bar abhängt, verlangt eine Erklärung.</source>
+        <translation>Whoever knows how the visible matter is distributed can predict the observed acceleration with the relation, in large and small, bright and faint, gas-rich and star-rich galaxies. Modified Newtonian dynamics (MOND, Milgrom 1983) predicted such a relation with an acceleration scale a0 ≈ 1.2 × 10⁻¹⁰ m/s² long before these data existed. A halo of dark matter is at first independent of the visible matter; that the departure from Newton nevertheless depends on g_bar alone calls for an explanation.</translation>
+    </message>
+    <message>
+        <source>Was Modelle mit Dunkler Materie antworten</source>
+        <translation>What dark-matter models answer</translation>
+    </message>
+    <message>
+        <source>Galaxien entstehen im Halo: Gas sammelt sich in ihm, Sterne entstehen, Sternwinde und Supernovae wirken auf Gas und Halo zurück. Halo und sichtbare Materie wachsen so gemeinsam, und Simulationen der Galaxienentstehung ergeben Relationen ähnlicher Form: Die Halos folgen der sichtbaren Materie. Offen ist, wie natürlich die kleine beobachtete Streuung und die eine Skala dabei herauskommen. MOND wiederum hat Schwierigkeiten jenseits der Scheibengalaxien, etwa in Galaxienhaufen und beim kosmischen Mikrowellenhintergrund. Die Relation entscheidet die Frage nicht allein; sie ist eine Messlatte, die jedes Modell erreichen muss.</source>
+        <translation>Galaxies form inside their halos: gas gathers in them, stars form, stellar winds and supernovae act back on the gas and the halo. Halo and visible matter thus grow together, and simulations of galaxy formation give relations of a similar shape: the halos follow the visible matter. It is open how naturally the small observed scatter and the one scale come out of them. MOND, in turn, has difficulties beyond disk galaxies, for instance in galaxy clusters and with the cosmic microwave background. The relation alone does not decide the question; it is a benchmark that every model must meet.</translation>
+    </message>
+    <message>
+        <source>Warum die eigene Anpassung ein kleineres g† ergibt</source>
+        <translation>Why the lab’s own fit gives a smaller g†</translation>
+    </message>
+    <message>
+        <source>Das Labor passt g† mit kleinsten Quadraten in log g_obs an, jeden Punkt gleich gewichtet, und erhält %1 × 10⁻¹⁰ m/s². Veröffentlicht sind 1,20 ± 0,02 (stat.) ± 0,24 (syst.) × 10⁻¹⁰ m/s², aus einer Anpassung, die die Fehler beider Achsen berücksichtigt. Die ungewichtete Anpassung lässt die vielen unsicheren Punkte kleiner Beschleunigung, meist aus lichtschwachen Zwerggalaxien, so stark zählen wie die genauen, und sie nimmt g_bar als fehlerfrei, obwohl Υ um 0,1 dex unsicher ist. Beides verschiebt das Ergebnis etwas nach unten. Der Unterschied ist klein gegen den systematischen Fehler von 0,24 × 10⁻¹⁰ m/s², der vor allem aus dem Masse-Leuchtkraft-Verhältnis Υ stammt.</source>
+        <translation>The lab fits g† by least squares in log g_obs, every point weighted the same, and obtains %1 × 10⁻¹⁰ m/s². The published value is 1.20 ± 0.02 (stat.) ± 0.24 (syst.) × 10⁻¹⁰ m/s², from a fit that takes the errors of both axes into account. The unweighted fit lets the many uncertain points of small acceleration, mostly from faint dwarf galaxies, count as much as the precise ones, and it takes g_bar as free of error although Υ is uncertain by 0.1 dex. Both shift the result somewhat down. The difference is small compared with the systematic error of 0.24 × 10⁻¹⁰ m/s², which comes mainly from the mass-to-light ratio Υ.</translation>
+    </message>
+    <message>
+        <source>Im Unterricht</source>
+        <translation>In class</translation>
+    </message>
+    <message>
+        <source>Die Sonde des Modells misst eine Beschleunigung: die Kraft auf 1 kg. Das Labor trägt jede Messung mit dem Anteil der Sterne (g_bar) und der gesamten Kraft (g_obs) in das Diagramm ein. Ohne Halo liegen die Punkte auf der Einheitslinie, mit Halo darüber. Ob sie dann der Relation folgen, hängt davon ab, wie Halo und Scheibe zueinander passen: eine gute Frage für die Klasse.</source>
+        <translation>The model’s probe measures an acceleration: the force on 1 kg. The lab enters every measurement into the diagram with the stars’ share (g_bar) and the whole force (g_obs). Without a halo the points lie on the line of unity, with a halo above it. Whether they then follow the relation depends on how halo and disk fit together: a good question for the class.</translation>
+    </message>
+    <message>
+        <source>Hinweise für Lehrkräfte</source>
+        <translation>Notes for teachers</translation>
+    </message>
+</context>
+<context>
+    <name>TullyFisherPage</name>
+    <message>
+        <source>%1: keine flache Geschwindigkeit</source>
+        <translation>%1: no flat speed</translation>
+    </message>
+    <message>
+        <source>gewählte Galaxie</source>
+        <translation>chosen galaxy</translation>
+    </message>
+    <message>
+        <source>Baryonische Tully-Fisher-Relation: %1 SPARC-Galaxien mit flacher Rotationskurve</source>
+        <translation>Baryonic Tully–Fisher relation: %1 SPARC galaxies with a flat rotation curve</translation>
+    </message>
+    <message>
+        <source>V_flat: Geschwindigkeit im flachen Teil [km/s]</source>
+        <translation>V_flat: speed in the flat part [km/s]</translation>
+    </message>
+    <message>
+        <source>M_bar = 0,5 · L[3,6] + 1,33 · M_HI [M☉]</source>
+        <translation>M_bar = 0.5 · L[3.6] + 1.33 · M_HI [M☉]</translation>
+    </message>
+    <message>
+        <source>Galaxien (V_flat ± 1σ)</source>
+        <translation>Galaxies (V_flat ± 1σ)</translation>
+    </message>
+    <message>
+        <source>Gerade: M_bar ∝ V_flat^%1</source>
+        <translation>Line: M_bar ∝ V_flat^%1</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Anpassung</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>L[3,6] der Tabelle ist das Licht der ganzen Galaxie: Es zählt überall mit Υ = 0,5, der höhere Wert des Bulges (0,7) bleibt unberücksichtigt. Der Faktor 1,33 rechnet das Helium zum Wasserstoff.</source>
+        <translation>The table’s L[3.6] is the light of the whole galaxy: it counts with Υ = 0.5 everywhere, the bulge’s higher value (0.7) is neglected. The factor 1.33 adds the helium to the hydrogen.</translation>
+    </message>
+    <message>
+        <source>Hinweise zu den Daten</source>
+        <translation>Notes on the data</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG oder PDF, Daten als CSV exportieren</source>
+        <translation>Export the diagram as PNG or PDF, the data as CSV</translation>
+    </message>
+    <message>
+        <source>Diagramm der baryonischen Tully-Fisher-Relation</source>
+        <translation>Diagram of the baryonic Tully–Fisher relation</translation>
+    </message>
+    <message>
+        <source>Steigung %1 ± %2, Streuung %3 dex um die Gerade (%4 Galaxien). Methode: gewöhnliche kleinste Quadrate von log M_bar auf log V_flat, jede Galaxie gleich gewichtet. Zum Vergleich Lelli, McGaugh &amp; Schombert 2016 (ApJL 816, L14): 118 Galaxien mit den besten Daten, Anpassung mit den Fehlern beider Größen: Steigung nahe 4 und eine Streuung von nur etwa 0,1 dex. Die gewöhnliche Anpassung aller Galaxien, auch solcher mit unsicheren Daten, macht die Gerade flacher: Fehler in V_flat ziehen die Steigung nach unten.</source>
+        <translation>Slope %1 ± %2, scatter %3 dex about the line (%4 galaxies). Method: ordinary least squares of log M_bar on log V_flat, every galaxy weighted the same. For comparison, Lelli, McGaugh &amp; Schombert 2016 (ApJL 816, L14): 118 galaxies with the best data, fitted with the errors of both quantities: a slope near 4 and a scatter of only about 0.1 dex. The ordinary fit of all galaxies, including those with uncertain data, makes the line flatter: errors in V_flat pull the slope down.</translation>
     </message>
 </context>
 </TS>

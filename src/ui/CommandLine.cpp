@@ -2,6 +2,8 @@
 
 #include "ui/HeadlessModes.h"
 
+#include "model/PseudoIsothermalHalo.h"
+
 #include <QTranslator>
 
 #include <charconv>
@@ -75,12 +77,77 @@ std::optional<Language> languageAsked(const QStringList& arguments) {
 }
 
 const char* const ExclusiveModes = QT_TRANSLATE_NOOP(
-    "CommandLine", "Option %1 schließt die zuvor genannte aus: --fit-all und --rar gehen nur einzeln.");
+    "CommandLine",
+    "Option %1 schließt die zuvor genannte aus: --fit-all, --rar und --evolve gehen nur einzeln.");
+
+// Whether another headless mode than `mode` was named before.
+bool otherModeChosen(const CommandLine& result, CommandLine::Action mode) {
+    const CommandLine::Action a = result.action;
+    return a != mode && (a == CommandLine::Action::FitAll || a == CommandLine::Action::Rar ||
+                         a == CommandLine::Action::Evolve);
+}
 
 // A refusal: the message's source text and the one argument it names.
 using Refusal = std::optional<std::pair<const char*, QString>>;
 
 const QStringList Models{"iso", "nfw", "burkert", "einasto", "none", "mond"};
+
+// A decimal number with a point, nothing else, within [low, high].
+std::optional<double> numberWithin(const QString& text, double low, double high) {
+    bool ok = false;
+    const double value = text.trimmed() == text ? text.toDouble(&ok) : 0.0;
+    if (!ok || !(value >= low && value <= high))
+        return std::nullopt;
+    return value;
+}
+
+// Takes one value of --evolve's options into the result, or says why it cannot. The limits are those of
+// the window's sliders: Toomre's Q 1.0 to 2.5, the particle halo's density and core radius.
+Refusal readEvolveOption(const QString& name, const QString& value, CommandLine& result) {
+    if (name == "--evolve") {
+        const auto rotations = numberWithin(value, 0.1, 100.0);
+        if (!rotations)
+            return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Ungültige Zahl der Umläufe für --evolve: „%1“ "
+                                                              "(erwartet: 0.1 bis 100)."),
+                             value};
+        result.action = CommandLine::Action::Evolve;
+        result.rotations = *rotations;
+    } else if (name == "--halo") {
+        const QStringList parts = value.split(',');
+        const auto density =
+            parts.size() == 2 ? numberWithin(parts[0], HaloSliders::DensityMin * HaloSliders::DensityPerStep,
+                                             HaloSliders::DensityMax * HaloSliders::DensityPerStep)
+                              : std::nullopt;
+        const auto core =
+            parts.size() == 2
+                ? numberWithin(parts[1], HaloSliders::CoreRadiusMin * HaloSliders::CoreRadiusPerStep,
+                               HaloSliders::CoreRadiusMax * HaloSliders::CoreRadiusPerStep)
+                : std::nullopt;
+        if (!density || !core)
+            return std::pair{
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Ungültiger Halo für --halo: „%1“ (erwartet: DICHTE,KERNRADIUS "
+                                  "mit 0.001 bis 0.15 Sonnenmassen/pc³ und 0.5 bis 7 kpc)."),
+                value};
+        result.haloDensity = density;
+        result.haloCoreRadius = core;
+    } else if (name == "--toomre-q") {
+        result.toomreQ = numberWithin(value, 1.0, 2.5);
+        if (!result.toomreQ)
+            return std::pair{
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Ungültiges Toomre-Q für --toomre-q: „%1“ (erwartet: 1.0 bis 2.5)."),
+                value};
+    } else if (name == "--stars") {
+        if (value != "start" && value != "largest")
+            return std::pair{
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Unbekannte Scheibe für --stars: „%1“ (erwartet: start oder largest)."),
+                value};
+        result.stars = value;
+    }
+    return std::nullopt;
+}
 
 // Takes one value of the headless modes' options into the result, or says why it cannot.
 Refusal readHeadlessOption(const QString& name, const QString& value, CommandLine& result) {
@@ -114,21 +181,32 @@ Refusal readHeadlessOption(const QString& name, const QString& value, CommandLin
         if (value.isEmpty())
             return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name};
         result.outPath = value;
+    } else {
+        return readEvolveOption(name, value, result);
     }
     return std::nullopt;
 }
 
-// The headless modes' options belong to their mode: --out to --fit-all or --rar, the others to
-// --fit-all, --nu to its MOND model; and a mode needs its output file.
+// The headless modes' options belong to their mode: --out to --fit-all, --rar or --evolve, --halo,
+// --toomre-q and --stars to --evolve, the others to --fit-all, --nu to its MOND model; and a mode needs
+// its output file.
 Refusal checkHeadlessCombination(const CommandLine& result) {
     const bool fitAll = result.action == CommandLine::Action::FitAll;
     const bool rar = result.action == CommandLine::Action::Rar;
-    if ((fitAll || rar) && result.outPath.isEmpty())
+    const bool evolve = result.action == CommandLine::Action::Evolve;
+    if ((fitAll || rar || evolve) && result.outPath.isEmpty())
         return std::pair{QT_TRANSLATE_NOOP("CommandLine", "%1 braucht --out DATEI."),
-                         fitAll ? QStringLiteral("--fit-all") : QStringLiteral("--rar")};
-    if (!fitAll && !rar && !result.outPath.isEmpty())
-        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all oder --rar."),
-                         QStringLiteral("--out")};
+                         fitAll ? QStringLiteral("--fit-all")
+                                : (rar ? QStringLiteral("--rar") : QStringLiteral("--evolve"))};
+    if (!fitAll && !rar && !evolve && !result.outPath.isEmpty())
+        return std::pair{
+            QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all, --rar oder --evolve."),
+            QStringLiteral("--out")};
+    if (!evolve && (result.haloDensity || result.toomreQ || result.stars))
+        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --evolve."),
+                         result.haloDensity
+                             ? QStringLiteral("--halo")
+                             : (result.toomreQ ? QStringLiteral("--toomre-q") : QStringLiteral("--stars"))};
     if (!fitAll && (result.publishedPriors || result.free || result.interpolation != "rar"))
         return std::pair{
             QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all."),
@@ -180,15 +258,17 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered) 
             value = argument.mid(equals + 1);
         }
         if (argument == "--rar") {
-            if (result.action == CommandLine::Action::FitAll)
+            if (otherModeChosen(result, CommandLine::Action::Rar))
                 return refuse(ExclusiveModes, argument);
             result.action = CommandLine::Action::Rar;
             continue;
         }
-        if (name == "--fit-all" && result.action == CommandLine::Action::Rar)
+        if ((name == "--fit-all" && otherModeChosen(result, CommandLine::Action::FitAll)) ||
+            (name == "--evolve" && otherModeChosen(result, CommandLine::Action::Evolve)))
             return refuse(ExclusiveModes, name);
         if (name == "--fit-all" || name == "--priors" || name == "--free" || name == "--nu" ||
-            name == "--out") {
+            name == "--out" || name == "--evolve" || name == "--halo" || name == "--toomre-q" ||
+            name == "--stars") {
             if (!value) {
                 if (i + 1 >= arguments.size())
                     return refuse(QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name);
@@ -250,6 +330,8 @@ QString usageText(const QString& programName, Language language) {
                    "Aufruf: %1 [--seed N] [--lang de|en]\n"
                    "       %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv\n"
                    "       %1 --rar --out DATEI.csv\n"
+                   "       %1 --evolve UMLÄUFE [--seed N] [--halo DICHTE,KERNRADIUS] [--toomre-q Q]\n"
+                   "          [--stars start|largest] --out DATEI.csv\n"
                    "Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer "
                    "Galaxienscheibe.\n"
                    "\n"
@@ -270,7 +352,15 @@ QString usageText(const QString& programName, Language language) {
                    "    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,\n"
                    "                   inclination_deg und die des Modells)\n"
                    "    --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)\n"
-                   "  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.\n"))
+                   "  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.\n"
+                   "  --evolve UMLÄUFE --out DATEI.csv  die Modellscheibe unter ihrer eigenen Schwerkraft "
+                   "bewegen;\n"
+                   "               je Zehntel Umlauf eine Zeile: t_myr,rotations,a2,energy_error,\n"
+                   "               angular_momentum_error (ein Umlauf: bei zwei Skalenlängen).\n"
+                   "    --halo DICHTE,KERNRADIUS  ein fester Halo (0.001 bis 0.15 Sonnenmassen/pc³, 0.5 bis\n"
+                   "                   7 kpc); ohne ihn bewegt sich die Scheibe allein\n"
+                   "    --toomre-q Q   Toomres Q der Scheibe, 1.0 bis 2.5 (Standard: 1.2)\n"
+                   "    --stars start|largest  die Scheibe des Programmstarts (Standard) oder die größte\n"))
         .arg(programName);
 }
 

@@ -11,8 +11,8 @@
 // What the command line asks for. Options with two dashes are the program's own; Qt's own options
 // (-platform, -style, ...) pass through untouched, because QApplication reads them itself.
 struct CommandLine {
-    // FitAll and Rar run without a window: they compute, write a table to outPath and end.
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse, FitAll, Rar };
+    // FitAll, Rar and Evolve run without a window: they compute, write a table to outPath and end.
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse, FitAll, Rar, Evolve };
 
     Action action = Action::Run;
     std::optional<std::uint64_t> seed;
@@ -24,7 +24,14 @@ struct CommandLine {
     bool publishedPriors = false;    // --priors published
     std::optional<QStringList> free; // the parameters --free names
     QString interpolation = "rar";   // --nu, for mond
-    QString outPath;                 // --out, for --fit-all and --rar
+    QString outPath;                 // --out, for --fit-all, --rar and --evolve
+
+    // --evolve ROTATIONS [--halo RHO,RC] [--toomre-q Q] [--stars start|largest] --out FILE (and --seed)
+    double rotations = 0.0;               // 0.1 .. 100
+    std::optional<double> haloDensity;    // --halo: solar masses per pc^3, within the halo slider's range
+    std::optional<double> haloCoreRadius; // kpc, within the core radius slider's range
+    std::optional<double> toomreQ;        // 1.0 .. 2.5, as the window's slider; 1.2 when not given
+    std::optional<QString> stars;         // start or largest; start when not given
     // The language of error and of the help: the one --lang names, else the remembered one.
     Language textLanguage = Language::German;
 };

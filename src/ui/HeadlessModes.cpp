@@ -4,6 +4,10 @@
 #include "analysis/RadialAcceleration.h"
 #include "analysis/SampleFit.h"
 #include "analysis/SparcCatalogue.h"
+#include "evolution/DiskEvolution.h"
+#include "evolution/EvolutionTable.h"
+#include "evolution/ModelDisks.h"
+#include "ui/ClockSeed.h"
 #include "ui/CommandLine.h"
 
 #include <QSaveFile>
@@ -11,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -100,6 +105,35 @@ int radialAcceleration(const CommandLine& command, const QString& programName) {
     return 0;
 }
 
+// The disk of the first galaxy of the seed set in motion; progress after every rotation. Without --seed
+// the clock gives one, which is said so that the run can be repeated.
+int evolveDisk(const CommandLine& command, const QString& programName) {
+    const std::uint64_t seed = command.seed.value_or(clockSeed());
+    if (!command.seed)
+        say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "Startwert %1."), QString::number(seed));
+    auto model = std::make_unique<ModelState>();
+    const bool largest = command.stars.value_or("start") == "largest";
+    evolution::buildModelDisk(*model, largest ? evolution::ModelDisk::Largest : evolution::ModelDisk::Start,
+                              seed);
+    evolution::EvolutionSettings settings;
+    settings.ToomreQ = command.toomreQ.value_or(settings.ToomreQ);
+    if (command.haloDensity && command.haloCoreRadius)
+        settings.Halo = HaloParameters{*command.haloDensity, *command.haloCoreRadius};
+    evolution::DiskEvolution disk(*model, settings, evolution::evolutionDraws(seed, 0));
+    const std::string table = evolution::evolutionTable(disk, command.rotations, [&](int done, int total) {
+        if (done % 10 == 0 || done == total)
+            say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "%1 Umläufe gerechnet."),
+                QStringLiteral("%1/%2").arg(done / 10.0).arg(total / 10.0));
+    });
+    if (!writeWhole(command.outPath, table)) {
+        say(command, programName,
+            QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden."),
+            command.outPath);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool modelHasParameter(const QString& model, const QString& key) {
@@ -119,6 +153,8 @@ bool modelHasParameter(const QString& model, const QString& key) {
 }
 
 int runHeadless(const CommandLine& command, const QString& programName) {
+    if (command.action == CommandLine::Action::Evolve)
+        return evolveDisk(command, programName);
     return command.action == CommandLine::Action::Rar ? radialAcceleration(command, programName)
                                                       : fitAll(command, programName);
 }

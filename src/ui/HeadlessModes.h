@@ -5,9 +5,10 @@
 struct CommandLine;
 
 // The modes that compute without a window and write a table: --fit-all (one model fitted to every
-// SPARC galaxy) and --rar (the radial acceleration relation's points). Both run before any application
-// object exists, print their progress and messages to standard error in the command line's language,
-// and write their file only whole (a failed write leaves no partial file behind).
+// SPARC galaxy), --rar (the radial acceleration relation's points) and --evolve (the model disk in
+// motion: its bar amplitude and the errors of energy and angular momentum over time). They run before any
+// application object exists, print their progress and messages to standard error in the command line's
+// language, and write their file only whole (a failed write leaves no partial file behind).
 
 // Whether the model of --fit-all has a parameter of this column name (for --free).
 bool modelHasParameter(const QString& model, const QString& key);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         return CommandLineUsageError;
     case CommandLine::Action::FitAll:
     case CommandLine::Action::Rar:
+    case CommandLine::Action::Evolve:
         return runHeadless(command, programName);
     case CommandLine::Action::Run:
         break;

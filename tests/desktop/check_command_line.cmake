@@ -78,3 +78,24 @@ endif()
 expect_run(ARGS --rar --out ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/x.csv STATUS 1 STDERR "no/such/folder")
 expect_run(ARGS --fit-all wimp --out x.csv STATUS 2 STDERR "wimp")
 expect_run(ARGS --lang en --fit-all iso STATUS 2 STDERR "needs --out")
+
+# The disk in motion: a row at t = 0 and one per tenth of a rotation under one fixed header, the same
+# table for the same seed, and a bad value refused with status 2.
+set(evolved ${CMAKE_CURRENT_BINARY_DIR}/check_command_line_evolve.csv)
+foreach(run first second)
+    file(REMOVE ${evolved})
+    execute_process(COMMAND ${PROGRAM} --evolve 0.5 --seed 7 --halo 0.05,3 --toomre-q 1.5 --out ${evolved}
+                    RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 120)
+    file(STRINGS ${evolved} evolve_rows_${run})
+endforeach()
+list(LENGTH evolve_rows_first count)
+list(GET evolve_rows_first 0 header)
+list(GET evolve_rows_first 1 first)
+if(NOT status EQUAL 0 OR NOT count EQUAL 7 OR NOT header STREQUAL "t_myr,rotations,a2,energy_error,angular_momentum_error"
+   OR NOT first MATCHES "^0,0,0\\.[0-9e-]+,0,0$" OR NOT evolve_rows_first STREQUAL evolve_rows_second)
+    message(SEND_ERROR "--evolve: status ${status}, ${count} lines, header '${header}', first row '${first}', "
+                       "the same seed twice equal: ${evolve_rows_first} / ${evolve_rows_second}\n${err}")
+endif()
+expect_run(ARGS --evolve 1 --toomre-q 3 --out x.csv STATUS 2 STDERR "--toomre-q: .*3")
+expect_run(ARGS --lang en --evolve 1 --halo 0.2,3 --out x.csv STATUS 2 STDERR "--halo: .*0.2,3")
+expect_run(ARGS --lang en --evolve 1 STATUS 2 STDERR "--evolve needs --out")

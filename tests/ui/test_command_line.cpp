@@ -90,6 +90,36 @@ void CommandLineTest::parse_data() {
                                      << A::Refuse << "" << NoLanguage << "--nu";
     QTest::newRow("bad --nu") << QStringList{"--fit-all", "mond", "--nu", "deep", "--out", "a"} << A::Refuse
                               << "" << NoLanguage << "deep";
+    // The disk in motion: its options within the window's slider ranges, and only with --evolve.
+    QTest::newRow("evolve") << QStringList{"--evolve",   "10",  "--seed",  "3",       "--halo", "0.15,3.0",
+                                           "--toomre-q", "1.2", "--stars", "largest", "--out",  "e.csv"}
+                            << A::Evolve << "" << NoLanguage << "";
+    const char* const badEvolve[][2] = {
+        {"--evolve 0 --out e", "0"},
+        {"--evolve -2 --out e", "-2"},
+        {"--evolve 101 --out e", "101"},
+        {"--evolve ten --out e", "ten"},
+        {"--evolve 1", "--out"},
+        {"--evolve 1 --halo 0.151,3 --out e", "0.151,3"},
+        {"--evolve 1 --halo 0.1,7.5 --out e", "0.1,7.5"},
+        {"--evolve 1 --halo 0.1 --out e", "0.1"},
+        {"--evolve 1 --halo 0.1,3,1 --out e", "0.1,3,1"},
+        {"--evolve 1 --halo 0,1;3 --out e", "0,1;3"},
+        {"--evolve 1 --toomre-q 0.99 --out e", "0.99"},
+        {"--evolve 1 --toomre-q 2.6 --out e", "2.6"},
+        {"--evolve 1 --toomre-q 1,5 --out e", "1,5"},
+        {"--evolve 1 --stars all --out e", "all"},
+        {"--evolve 1 --halo", "--halo"},
+        {"--halo 0.1,3", "--halo"},
+        {"--toomre-q 1.5", "--toomre-q"},
+        {"--rar --stars start --out e", "--stars"},
+        {"--rar --evolve 1 --out e", "--evolve"},
+        {"--evolve 1 --fit-all iso --out e", "--fit-all"},
+        {"--evolve 1 --rar --out e", "--rar"},
+    };
+    for (const auto& [line, mentions] : badEvolve)
+        QTest::addRow("%s", line) << QString(line).split(' ') << A::Refuse << "" << NoLanguage
+                                  << QString(mentions);
 }
 
 void CommandLineTest::parse() {
@@ -113,6 +143,15 @@ void CommandLineTest::parse() {
         QCOMPARE(command.free.value_or(QStringList{}), (QStringList{"ydisk", "a0_ms2"}));
         QCOMPARE(command.interpolation, QString("simple"));
         QCOMPARE(command.outPath, QString("b.csv"));
+    }
+    if (QTest::currentDataTag() == QLatin1String("evolve")) {
+        QCOMPARE(command.rotations, 10.0);
+        QCOMPARE(command.seed.value_or(0), std::uint64_t{3});
+        QCOMPARE(command.haloDensity.value_or(0), 0.15);
+        QCOMPARE(command.haloCoreRadius.value_or(0), 3.0);
+        QCOMPARE(command.toomreQ.value_or(0), 1.2);
+        QCOMPARE(command.stars.value_or(""), QString("largest"));
+        QCOMPARE(command.outPath, QString("e.csv"));
     }
     if (action == CommandLine::Action::Refuse) {
         QVERIFY2(command.error.contains(errorMentions), qPrintable(command.error));
