@@ -33,6 +33,11 @@ TullyFisherPage::TullyFisherPage(QWidget* parent) : QWidget(parent) {
     labexport::addCredit(*plot_);
     makeLogAxis(*plot_->xAxis);
     makeLogAxis(*plot_->yAxis);
+    // The speeds span little more than a decade: round speeds read better than one power of ten.
+    QSharedPointer<QCPAxisTickerText> speedTicks(new QCPAxisTickerText);
+    for (const double v : {20.0, 30.0, 50.0, 70.0, 100.0, 150.0, 200.0, 300.0})
+        speedTicks->addTick(v, QString::number(v));
+    plot_->xAxis->setTicker(speedTicks);
 
     galaxies_ = plot_->addGraph();
     galaxies_->setLineStyle(QCPGraph::lsNone);
