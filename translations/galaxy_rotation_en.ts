@@ -689,6 +689,112 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
 </context>
 <context>
+    <name>EvolutionNotes</name>
+    <message>
+        <source>&lt;h2&gt;Scheibe in Bewegung: warum eine Galaxie ihren Halo braucht&lt;/h2&gt;&lt;h3&gt;Was ein Balken ist&lt;/h3&gt;&lt;p&gt;Eine kalte Scheibe aus Sternen, die nur von ihrer eigenen Schwerkraft zusammengehalten wird, bleibt nicht rund. Kleine Verdichtungen ziehen Nachbarsterne an, die Drehung schert sie zu Spiralarmen, und innerhalb von ein bis zwei Umläufen wächst in der Mitte ein länglicher Balken, der sich als Ganzes dreht (Hohl 1971). Die Balkenstärke A2 misst das: der Betrag des Mittelwerts von exp(2iφ) über die Sterne innerhalb von zwei Skalenlängen, φ der Winkel um den Schwerpunkt. Eine runde Scheibe hat A2 nahe 0 (nur das Rauschen der endlich vielen Sterne, etwa 0,01), ein deutlicher Balken 0,2 und mehr.&lt;/p&gt;&lt;h3&gt;Warum der Halo hilft&lt;/h3&gt;&lt;p&gt;Ein Halo aus Dunkler Materie trägt einen Teil der Schwerkraft, ohne selbst mitzuschwingen. Die Sterne laufen schneller um, ihre Bahnen sind fester an die Mitte gebunden, und die Scheibe trägt nur noch einen kleinen Teil der Masse, die eine Störung verstärken könnte. Ostriker und Peebles (1973) schlossen daraus, dass Spiralgalaxien massive Halos haben müssen: Ihre Rechnungen wurden instabil, sobald die Rotationsenergie mehr als etwa 14 % der Bindungsenergie ausmachte (T/|W| ≈ 0,14). Efstathiou, Lake und Negroponte (1982) fanden als Schwelle V&lt;sub&gt;max&lt;/sub&gt; / √(G M&lt;sub&gt;Scheibe&lt;/sub&gt; / h) ≈ 1,1.&lt;/p&gt;&lt;h3&gt;Was die Simulation zeigt&lt;/h3&gt;&lt;p&gt;Gemessen mit der Startscheibe (etwa 21.000 Sterne, 3,2·10&lt;sup&gt;10&lt;/sup&gt; Sonnenmassen, Skalenlänge 2,68 kpc), Toomre-Q 1,2, Kernradius 3,0 kpc, Startwert 20240611, zehn Umläufe:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Ohne Halo: ein Balken nach anderthalb Umläufen (A2 über 0,2 nach 1,4 Umläufen, höchstens 0,44).&lt;/li&gt;&lt;li&gt;Mit dem dichtesten Halo der Regler (0,150 M☉/pc³): A2 bleibt unter 0,03.&lt;/li&gt;&lt;li&gt;Die kleinste Halodichte, bei der A2 zehn Umläufe lang unter 0,1 bleibt: 0,070 M☉/pc³ (A2 höchstens 0,094; bei 0,069 entsteht noch ein Balken mit A2 bis 0,16; mit anderem Startwert kann die Grenze um einige Tausendstel wandern). Die Voreinstellung der Regler (0,040) reicht nicht: nach gut vier Umläufen ist ein Balken da (A2 bis 0,39).&lt;/li&gt;&lt;li&gt;Efstathiou, Lake und Negroponte: bei 0,070 ist V&lt;sub&gt;max&lt;/sub&gt; / √(G M / h) = 0,85, die Schwelle 1,1 wird erst bei 0,150 erreicht (1,12). Unsere Scheibe bleibt also schon mit weniger Halo rund, als das Kriterium verlangt; ein Grund ist die Glättung der Schwerkraft (siehe unten), die kurze Störungen dämpft.&lt;/li&gt;&lt;li&gt;Ostriker und Peebles: die Scheibe allein hat T/|W| = 0,30, weit über 0,14, und wird zum Balken. Zählt man den Halo bis 45 kpc (so weit reicht der Teilchen-Halo des Modells) zur Bindungsenergie, liegt T/|W| schon bei 0,020 M☉/pc³ unter 0,14 (0,11), obwohl dort ein Balken entsteht, und bei 0,070 bei 0,03: der Wert hängt davon ab, wie weit man den Halo zählt, und trennt hier stabile und instabile Scheiben nicht.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Was die Simulation weglässt&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ein starrer Halo.&lt;/b&gt; Der Halo ist ein festes Kraftfeld. Ein echter Halo aus Teilchen reagiert auf den Balken, nimmt ihm Drehimpuls ab und kann ihn dadurch sogar wachsen lassen; ein lebendiger Halo stabilisiert weniger als ein starrer (Sellwood 2016). Die Simulation überschätzt also die Hilfe des Halos.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nur die Ebene.&lt;/b&gt; Die Sterne bewegen sich in der Scheibenebene (zweidimensional); die Dicke der Scheibe und Bewegungen senkrecht dazu fehlen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Geglättete Schwerkraft.&lt;/b&gt; Jeder Stern zieht wie -G/√(r² + ε²) mit ε gleich 1,5 Zellen des Rechengitters (bei der Startscheibe etwa 410 pc). Das verhindert, dass einzelne nahe Sterne zu stark ziehen, dämpft aber auch kleine Störungen und wirkt wie eine dickere Scheibe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenige, schwere Sterne.&lt;/b&gt; Jeder Modellstern wiegt 1,5 Millionen Sonnenmassen; Gas, Sternentstehung und ein Bulge fehlen.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Zum Ablauf&lt;/h3&gt;&lt;p&gt;Ein Umlauf ist die Umlaufzeit bei zwei Skalenlängen im Feld am Anfang. Die Sterne starten mit der Kreisgeschwindigkeit dieses Feldes, verringert um die asymmetrische Drift, und einer zufälligen Streuung nach Toomres Q (σ&lt;sub&gt;R&lt;/sub&gt; = 3,36 G Σ Q / κ). Die Energie bleibt auf besser als 0,1 % erhalten; die Kurven darunter zeigen es. Die Rotationskurve lässt sich jederzeit neu messen: Ein Balken sammelt Masse in der Mitte und hebt die Kurve innen an.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EvolutionWindow</name>
+    <message>
+        <source>Dichte %1 M☉/pc³, Kernradius %2 kpc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Galaxie hat zu wenige Sterne, um sie in Bewegung zu setzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach %1 Umläufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 Mio. Jahre, %2 Umläufe bei zwei Skalenlängen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toomre-Q: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheibe in Bewegung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (Schritte je Bild)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halo aus Dunkler Materie (Werte der Halo-Regler)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotationskurve jetzt messen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balkenstärke A2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energiefehler (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius (kpc)</source>
+        <translation type="unfinished">Radius (kpc)</translation>
+    </message>
+    <message>
+        <source>v (km/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>am Anfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegung starten oder anhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toomre-Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceOnMap</name>
     <message>
         <source>Kiloparsec</source>
@@ -719,7 +825,7 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Die Anpassung ist fehlgeschlagen (%1); die Schieber bleiben, wo sie sind.</source>
-        <translation>The fit failed (%1); the sliders stay where they are.</translation>
+        <translation type="vanished">The fit failed (%1); the sliders stay where they are.</translation>
     </message>
     <message>
         <source>Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.</source>
@@ -923,11 +1029,19 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <name>InternalError</name>
     <message>
         <source>unbekannte Ausnahme</source>
-        <translation>unknown exception</translation>
+        <translation type="vanished">unknown exception</translation>
     </message>
     <message>
         <source>Interner Fehler: %1</source>
         <translation>Internal error: %1</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht für diesen Schritt nicht aus. Was bis hierher berechnet wurde, bleibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm ist auf einen Fehler in sich selbst gestoßen; die Einzelheiten stehen in der Fehlerausgabe. Was bis hierher berechnet wurde, bleibt.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1185,18 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Seiten des Galaxienlabors</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Beschleunigungsrelation</source>
+        <translation>Acceleration relation</translation>
+    </message>
+    <message>
+        <source>Tully-Fisher</source>
+        <translation>Tully–Fisher</translation>
+    </message>
+    <message>
+        <source>Hinweise für Lehrkräfte</source>
+        <translation>Notes for teachers</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementExport</name>
@@ -1205,7 +1331,7 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">model</translation>
     </message>
     <message>
         <source>Interpolationsfunktion von MOND</source>
@@ -1217,7 +1343,7 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Ergebnis der Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Result of the fit</translation>
     </message>
 </context>
 <context>
