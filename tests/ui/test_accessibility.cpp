@@ -1,6 +1,7 @@
 // Every pupil: names for a screen reader through Qt's accessibility interface, a Tab order through the
 // controls a user can see, and measuring with the keyboard alone.
 #include "platform/Canvas.h"
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/CoveredControls.h"
@@ -489,5 +490,5 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
     QVERIFY(errors.isEmpty());
 }
 
-QTEST_MAIN(AccessibilityTest)
+GALAXY_QTEST(AccessibilityTest);
 #include "test_accessibility.moc"

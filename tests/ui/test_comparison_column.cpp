@@ -2,6 +2,7 @@
 // designed one; a galaxy, the halo, the automatic fit, own data and the export change what they promise
 // and, when they fail, say so and lose nothing.
 #include "analysis/TheoryCurve.h"
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/TabStops.h"
@@ -311,5 +312,5 @@ void ComparisonColumnTest::onA1024PixelScreenTheColumnIsReachable() {
                                       ComparisonColumn::Height));
 }
 
-QTEST_MAIN(ComparisonColumnTest)
+GALAXY_QTEST(ComparisonColumnTest);
 #include "test_comparison_column.moc"

@@ -1,5 +1,6 @@
 // The real modal error box, without a message sink: one box at a time, however often a handler fails
 // while a box is open, and a scroll bar held down into a failing position lets go when its box opens.
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/Unit1.h"
 
@@ -169,5 +170,5 @@ void ErrorBoxesTest::closingInfoPanelWithNegativeDensityShowsOneBox() {
     QVERIFY(form->surfaces().PaintBox5 == form->surfaces().Image5);
 }
 
-QTEST_MAIN(ErrorBoxesTest)
+GALAXY_QTEST(ErrorBoxesTest);
 #include "test_error_boxes.moc"

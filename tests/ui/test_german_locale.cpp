@@ -1,6 +1,7 @@
 // On a German system the fields write their numbers with a decimal comma, whatever the C library knows,
 // and with the point once the interface is English.
 #include "model/PseudoIsothermalHalo.h"
+#include "support/QtTestRegistry.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -46,12 +47,15 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    // Qt reads the locale from the environment itself.
+namespace {
+
+// Qt reads the locale from the environment itself.
+void runInGermanLocale() {
     qputenv("LC_ALL", "de_DE.UTF-8");
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    GermanLocaleTest test;
-    return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+GALAXY_QTEST_PREPARED(GermanLocaleTest, runInGermanLocale);
 #include "test_german_locale.moc"

@@ -2,6 +2,7 @@
 // halo from them, that "Halo zeigen" redraws at once, and that switching the halo off gives its memory back.
 #include "model/GenerateDarkHalo.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "support/QtTestRegistry.h"
 #include "ui/Unit1.h"
 #include "view/HaloScene.h"
 
@@ -185,5 +186,5 @@ void HaloControlsTest::aSeedGivesTheSameGalaxiesWhateverTheHaloDid() {
     QVERIFY(errors.isEmpty());
 }
 
-QTEST_MAIN(HaloControlsTest)
+GALAXY_QTEST(HaloControlsTest);
 #include "test_halo_controls.moc"

@@ -1,6 +1,7 @@
 // The English interface: every text in English at once, numbers with the point, a run-time switch that
 // keeps every state, the remembered choice, and texts that fit their controls in both languages.
 #include "analysis/TheoryCurve.h"
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Language.h"
@@ -552,15 +553,18 @@ void LanguageTest::qtTextsWaitForTheFirstContextMenu() {
     QCOMPARE(qtText("QLineEdit", "&Copy"), QString("&Kopieren"));
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+void runInGermanLocaleWithOwnSettings() {
     // German numbers follow the locale: run in a German one so that a switch must change the separator.
     qputenv("LC_ALL", "de_DE.UTF-8");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The remembered choice goes to a settings file of this run only.
-    QTemporaryDir config;
+    static QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    LanguageTest test;
-    return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+GALAXY_QTEST_PREPARED(LanguageTest, runInGermanLocaleWithOwnSettings);
 #include "test_language.moc"

@@ -10,6 +10,7 @@
 #include "analysis/FitMarks.h"
 #include "model/DisplayStyles.h"
 #include "model/GalaxyRules.h"
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/Unit1.h"
 
@@ -1066,5 +1067,5 @@ void MonkeyTest::randomWalkWithLargestGalaxy() {
     QVERIFY(form->state().StarCount > 290000);
 }
 
-QTEST_MAIN(MonkeyTest)
+GALAXY_QTEST(MonkeyTest);
 #include "test_monkey.moc"

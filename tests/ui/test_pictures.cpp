@@ -1,4 +1,5 @@
 #include "platform/JpegDecoder.h"
+#include "support/QtTestRegistry.h"
 #include "ui/InfoPicture.h"
 #include "ui/Pictures.h"
 
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+GALAXY_QTEST(PicturesTest);
 #include "test_pictures.moc"

@@ -1,6 +1,7 @@
 // Scaled screens: a press measures at the logical pixel under the pointer, and the pictures of exact
 // pixels stay sharp blocks at whole scale factors and keep every line's weight at fractional ones.
 #include "platform/Canvas.h"
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/PixelExactDrawing.h"
 #include "ui/Unit1.h"
@@ -211,5 +212,5 @@ void ScaledScreensTest::fractionalScaleKeepsEveryLine() {
     }
 }
 
-QTEST_MAIN(ScaledScreensTest)
+GALAXY_QTEST(ScaledScreensTest);
 #include "test_scaled_screens.moc"

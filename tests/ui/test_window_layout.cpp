@@ -1,4 +1,5 @@
 // The window's control tree, checked control by control against the live window.
+#include "support/QtTestRegistry.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -191,5 +192,5 @@ void WindowLayoutTest::tableLayout() {
     QCOMPARE(grid->rowCount(), 1); // the header and one empty data row
 }
 
-QTEST_MAIN(WindowLayoutTest)
+GALAXY_QTEST(WindowLayoutTest);
 #include "test_window_layout.moc"
