@@ -13,7 +13,7 @@
 
 namespace {
 
-QString text(const char* source) {
+QString valueText(const char* source) {
     return QCoreApplication::translate("AccessibleValues", source);
 }
 
@@ -36,7 +36,7 @@ void describe(QWidget* widget, const QString& description) {
 }
 
 QString withUnit(const QString& value, const char* unit) {
-    return text(unit).arg(value);
+    return valueText(unit).arg(value);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void describeShownValues(TForm1& f) {
 
     // The model halo's sliders take effect at the next galaxy; the reader hears that after the value.
     const QString takesEffectLater =
-        text(QT_TRANSLATE_NOOP("AccessibleValues", "Wirkt bei „Galaxie neu berechnen“"));
+        valueText(QT_TRANSLATE_NOOP("AccessibleValues", "Wirkt bei „Galaxie neu berechnen“"));
     describe(f.ScrollBarHaloDensity,
              withUnit(f.EditHaloDensity->text(), QT_TRANSLATE_NOOP("AccessibleValues", "%1 M☉/pc³")) + ". " +
                  takesEffectLater);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::int64_t DrawNumerators = std::int64_t{1} << 53;
+constexpr std::int64_t DrawNumeratorCount = std::int64_t{1} << 53;
 
 std::unique_ptr<ModelState> stateWith(double densityFactor, double scaleLength) {
     auto state = std::make_unique<ModelState>();
@@ -410,11 +410,11 @@ TEST(OccupationThreshold, IsTheLargestDrawNumeratorThatStillHits) {
         // The real draw with numerator m is m * 2^-53, exactly as Random::real makes it.
         auto hits = [p](std::int64_t m) { return static_cast<double>(m) * 0x1p-53 <= p; };
         ASSERT_GE(threshold, 0) << p;
-        EXPECT_TRUE(hits(std::min(threshold, DrawNumerators - 1))) << p;
-        if (threshold < DrawNumerators - 1) {
+        EXPECT_TRUE(hits(std::min(threshold, DrawNumeratorCount - 1))) << p;
+        if (threshold < DrawNumeratorCount - 1) {
             EXPECT_FALSE(hits(threshold + 1)) << p;
         } else {
-            EXPECT_TRUE(hits(DrawNumerators - 1)) << p;
+            EXPECT_TRUE(hits(DrawNumeratorCount - 1)) << p;
         }
     }
     EXPECT_EQ(occupationThreshold(-0.1), -1);
