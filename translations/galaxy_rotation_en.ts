@@ -610,7 +610,7 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Scheibe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Disk</translation>
     </message>
     <message>
         <source>Bulge</source>
@@ -691,107 +691,107 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
 <context>
     <name>EvolutionNotes</name>
     <message>
-        <source>&lt;h2&gt;Scheibe in Bewegung: warum eine Galaxie ihren Halo braucht&lt;/h2&gt;&lt;h3&gt;Was ein Balken ist&lt;/h3&gt;&lt;p&gt;Eine kalte Scheibe aus Sternen, die nur von ihrer eigenen Schwerkraft zusammengehalten wird, bleibt nicht rund. Kleine Verdichtungen ziehen Nachbarsterne an, die Drehung schert sie zu Spiralarmen, und innerhalb von ein bis zwei Umläufen wächst in der Mitte ein länglicher Balken, der sich als Ganzes dreht (Hohl 1971). Die Balkenstärke A2 misst das: der Betrag des Mittelwerts von exp(2iφ) über die Sterne innerhalb von zwei Skalenlängen, φ der Winkel um den Schwerpunkt. Eine runde Scheibe hat A2 nahe 0 (nur das Rauschen der endlich vielen Sterne, etwa 0,01), ein deutlicher Balken 0,2 und mehr.&lt;/p&gt;&lt;h3&gt;Warum der Halo hilft&lt;/h3&gt;&lt;p&gt;Ein Halo aus Dunkler Materie trägt einen Teil der Schwerkraft, ohne selbst mitzuschwingen. Die Sterne laufen schneller um, ihre Bahnen sind fester an die Mitte gebunden, und die Scheibe trägt nur noch einen kleinen Teil der Masse, die eine Störung verstärken könnte. Ostriker und Peebles (1973) schlossen daraus, dass Spiralgalaxien massive Halos haben müssen: Ihre Rechnungen wurden instabil, sobald die Rotationsenergie mehr als etwa 14 % der Bindungsenergie ausmachte (T/|W| ≈ 0,14). Efstathiou, Lake und Negroponte (1982) fanden als Schwelle V&lt;sub&gt;max&lt;/sub&gt; / √(G M&lt;sub&gt;Scheibe&lt;/sub&gt; / h) ≈ 1,1.&lt;/p&gt;&lt;h3&gt;Was die Simulation zeigt&lt;/h3&gt;&lt;p&gt;Gemessen mit der Startscheibe (etwa 21.000 Sterne, 3,2·10&lt;sup&gt;10&lt;/sup&gt; Sonnenmassen, Skalenlänge 2,68 kpc), Toomre-Q 1,2, Kernradius 3,0 kpc, Startwert 20240611, zehn Umläufe:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Ohne Halo: ein Balken nach anderthalb Umläufen (A2 über 0,2 nach 1,4 Umläufen, höchstens 0,44).&lt;/li&gt;&lt;li&gt;Mit dem dichtesten Halo der Regler (0,150 M☉/pc³): A2 bleibt unter 0,03.&lt;/li&gt;&lt;li&gt;Die kleinste Halodichte, bei der A2 zehn Umläufe lang unter 0,1 bleibt: 0,070 M☉/pc³ (A2 höchstens 0,094; bei 0,069 entsteht noch ein Balken mit A2 bis 0,16; mit anderem Startwert kann die Grenze um einige Tausendstel wandern). Die Voreinstellung der Regler (0,040) reicht nicht: nach gut vier Umläufen ist ein Balken da (A2 bis 0,39).&lt;/li&gt;&lt;li&gt;Efstathiou, Lake und Negroponte: bei 0,070 ist V&lt;sub&gt;max&lt;/sub&gt; / √(G M / h) = 0,85, die Schwelle 1,1 wird erst bei 0,150 erreicht (1,12). Unsere Scheibe bleibt also schon mit weniger Halo rund, als das Kriterium verlangt; ein Grund ist die Glättung der Schwerkraft (siehe unten), die kurze Störungen dämpft.&lt;/li&gt;&lt;li&gt;Ostriker und Peebles: die Scheibe allein hat T/|W| = 0,30, weit über 0,14, und wird zum Balken. Zählt man den Halo bis 45 kpc (so weit reicht der Teilchen-Halo des Modells) zur Bindungsenergie, liegt T/|W| schon bei 0,020 M☉/pc³ unter 0,14 (0,11), obwohl dort ein Balken entsteht, und bei 0,070 bei 0,03: der Wert hängt davon ab, wie weit man den Halo zählt, und trennt hier stabile und instabile Scheiben nicht.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Was die Simulation weglässt&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ein starrer Halo.&lt;/b&gt; Der Halo ist ein festes Kraftfeld. Ein echter Halo aus Teilchen reagiert auf den Balken, nimmt ihm Drehimpuls ab und kann ihn dadurch sogar wachsen lassen; ein lebendiger Halo stabilisiert weniger als ein starrer (Sellwood 2016). Die Simulation überschätzt also die Hilfe des Halos.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nur die Ebene.&lt;/b&gt; Die Sterne bewegen sich in der Scheibenebene (zweidimensional); die Dicke der Scheibe und Bewegungen senkrecht dazu fehlen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Geglättete Schwerkraft.&lt;/b&gt; Jeder Stern zieht wie -G/√(r² + ε²) mit ε gleich 1,5 Zellen des Rechengitters (bei der Startscheibe etwa 410 pc). Das verhindert, dass einzelne nahe Sterne zu stark ziehen, dämpft aber auch kleine Störungen und wirkt wie eine dickere Scheibe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenige, schwere Sterne.&lt;/b&gt; Jeder Modellstern wiegt 1,5 Millionen Sonnenmassen; Gas, Sternentstehung und ein Bulge fehlen.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Zum Ablauf&lt;/h3&gt;&lt;p&gt;Ein Umlauf ist die Umlaufzeit bei zwei Skalenlängen im Feld am Anfang. Die Sterne starten mit der Kreisgeschwindigkeit dieses Feldes, verringert um die asymmetrische Drift, und einer zufälligen Streuung nach Toomres Q (σ&lt;sub&gt;R&lt;/sub&gt; = 3,36 G Σ Q / κ). Die Energie bleibt auf besser als 0,1 % erhalten; die Kurven darunter zeigen es. Die Rotationskurve lässt sich jederzeit neu messen: Ein Balken sammelt Masse in der Mitte und hebt die Kurve innen an.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;h2&gt;Scheibe in Bewegung: warum eine Galaxie ihren Halo braucht&lt;/h2&gt;&lt;h3&gt;Was ein Balken ist&lt;/h3&gt;&lt;p&gt;Eine kalte Scheibe aus Sternen, die nur von ihrer eigenen Schwerkraft zusammengehalten wird, bleibt nicht rund. Kleine Verdichtungen ziehen Nachbarsterne an, die Drehung schert sie zu Spiralarmen, und innerhalb von ein bis zwei Umläufen wächst in der Mitte ein länglicher Balken, der sich als Ganzes dreht (Hohl 1971). Die Balkenstärke A2 misst das: der Betrag des Mittelwerts von exp(2iφ) über die Sterne innerhalb von zwei Skalenlängen, φ der Winkel um den Schwerpunkt. Eine runde Scheibe hat A2 nahe 0 (nur das Rauschen der endlich vielen Sterne, etwa 0,01), ein deutlicher Balken 0,2 und mehr.&lt;/p&gt;&lt;h3&gt;Warum der Halo hilft&lt;/h3&gt;&lt;p&gt;Ein Halo aus Dunkler Materie trägt einen Teil der Schwerkraft, ohne selbst mitzuschwingen. Die Sterne laufen schneller um, ihre Bahnen sind fester an die Mitte gebunden, und die Scheibe trägt nur noch einen kleinen Teil der Masse, die eine Störung verstärken könnte. Ostriker und Peebles (1973) schlossen daraus, dass Spiralgalaxien massive Halos haben müssen: Ihre Rechnungen wurden instabil, sobald die Rotationsenergie mehr als etwa 14 % der Bindungsenergie ausmachte (T/|W| ≈ 0,14). Efstathiou, Lake und Negroponte (1982) fanden als Schwelle V&lt;sub&gt;max&lt;/sub&gt; / √(G M&lt;sub&gt;Scheibe&lt;/sub&gt; / h) ≈ 1,1.&lt;/p&gt;&lt;h3&gt;Was die Simulation zeigt&lt;/h3&gt;&lt;p&gt;Gemessen mit der Startscheibe (etwa 21.000 Sterne, 3,2·10&lt;sup&gt;10&lt;/sup&gt; Sonnenmassen, Skalenlänge 2,68 kpc), Toomre-Q 1,2, Kernradius 3,0 kpc, Startwert 20240611, zehn Umläufe:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Ohne Halo: ein Balken nach anderthalb Umläufen (A2 über 0,2 nach 1,4 Umläufen, höchstens 0,44).&lt;/li&gt;&lt;li&gt;Mit dem dichtesten Halo der Regler (0,150 M☉/pc³): A2 bleibt unter 0,03.&lt;/li&gt;&lt;li&gt;Die kleinste Halodichte, bei der A2 zehn Umläufe lang unter 0,1 bleibt: 0,070 M☉/pc³ (A2 höchstens 0,094; bei 0,069 entsteht noch ein Balken mit A2 bis 0,16; mit anderem Startwert kann die Grenze um einige Tausendstel wandern). Die Voreinstellung der Regler (0,040) reicht nicht: nach gut vier Umläufen ist ein Balken da (A2 bis 0,39).&lt;/li&gt;&lt;li&gt;Efstathiou, Lake und Negroponte: bei 0,070 ist V&lt;sub&gt;max&lt;/sub&gt; / √(G M / h) = 0,85, die Schwelle 1,1 wird erst bei 0,150 erreicht (1,12). Unsere Scheibe bleibt also schon mit weniger Halo rund, als das Kriterium verlangt; ein Grund ist die Glättung der Schwerkraft (siehe unten), die kurze Störungen dämpft.&lt;/li&gt;&lt;li&gt;Ostriker und Peebles: die Scheibe allein hat T/|W| = 0,30, weit über 0,14, und wird zum Balken. Zählt man den Halo bis 45 kpc (so weit reicht der Teilchen-Halo des Modells) zur Bindungsenergie, liegt T/|W| schon bei 0,020 M☉/pc³ unter 0,14 (0,11), obwohl dort ein Balken entsteht, und bei 0,070 bei 0,03: der Wert hängt davon ab, wie weit man den Halo zählt, und trennt hier stabile und instabile Scheiben nicht.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Was die Simulation weglässt&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ein starrer Halo.&lt;/b&gt; Der Halo ist ein festes Kraftfeld. Ein echter Halo aus Teilchen reagiert auf den Balken, nimmt ihm Drehimpuls ab und kann ihn dadurch sogar wachsen lassen; ein lebendiger Halo stabilisiert weniger als ein starrer (Sellwood 2016). Die Simulation überschätzt also die Hilfe des Halos.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nur die Ebene.&lt;/b&gt; Die Sterne bewegen sich in der Scheibenebene (zweidimensional); die Dicke der Scheibe und Bewegungen senkrecht dazu fehlen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Geglättete Schwerkraft.&lt;/b&gt; Jeder Stern zieht wie -G/√(r² + ε²) mit ε gleich 1,5 Zellen des Rechengitters (bei der Startscheibe etwa 410 pc). Das verhindert, dass einzelne nahe Sterne zu stark ziehen, dämpft aber auch kleine Störungen und wirkt wie eine dickere Scheibe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenige, schwere Sterne.&lt;/b&gt; Jeder Modellstern wiegt 1,5 Millionen Sonnenmassen; Gas, Sternentstehung und ein Bulge fehlen.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Zum Ablauf&lt;/h3&gt;&lt;p&gt;Ein Umlauf ist die Umlaufzeit bei zwei Skalenlängen im Feld am Anfang. Die Sterne starten mit der Kreisgeschwindigkeit dieses Feldes, verringert um die asymmetrische Drift, und einer zufälligen Streuung nach Toomres Q (σ&lt;sub&gt;R&lt;/sub&gt; = 3,36 G Σ Q / κ). Die Energie bleibt auf besser als 0,1 % erhalten; die Kurve des Energiefehlers zeigt es. Die Rotationskurve lässt sich jederzeit neu messen: Ein Balken sammelt Masse in der Mitte und hebt die Kurve innen an.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Disk in motion: why a galaxy needs its halo&lt;/h2&gt;&lt;h3&gt;What a bar is&lt;/h3&gt;&lt;p&gt;A cold disk of stars held together by its own gravity alone does not stay round. Small clumps pull in neighbouring stars, the rotation shears them into spiral arms, and within one or two rotations an elongated bar grows in the middle and turns as a whole (Hohl 1971). The bar amplitude A2 measures this: the modulus of the mean of exp(2iφ) over the stars within two scale lengths, φ the angle about the centre of mass. A round disk has A2 near 0 (only the noise of finitely many stars, about 0.01), a clear bar 0.2 or more.&lt;/p&gt;&lt;h3&gt;Why the halo helps&lt;/h3&gt;&lt;p&gt;A dark matter halo carries part of the gravity without taking part in the oscillation itself. The stars orbit faster, their orbits are bound more firmly to the centre, and the disk holds only a small part of the mass that could amplify a disturbance. Ostriker and Peebles (1973) concluded that spiral galaxies must have massive halos: their computations became unstable as soon as the rotational energy exceeded about 14 % of the binding energy (T/|W| ≈ 0.14). Efstathiou, Lake and Negroponte (1982) found the threshold V&lt;sub&gt;max&lt;/sub&gt; / √(G M&lt;sub&gt;disk&lt;/sub&gt; / h) ≈ 1.1.&lt;/p&gt;&lt;h3&gt;What the simulation shows&lt;/h3&gt;&lt;p&gt;Measured with the start disk (about 21,000 stars, 3.2·10&lt;sup&gt;10&lt;/sup&gt; solar masses, scale length 2.68 kpc), Toomre Q 1.2, core radius 3.0 kpc, seed 20240611, ten rotations:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Without a halo: a bar after one and a half rotations (A2 above 0.2 after 1.4 rotations, at most 0.44).&lt;/li&gt;&lt;li&gt;With the densest halo of the sliders (0.150 M☉/pc³): A2 stays below 0.03.&lt;/li&gt;&lt;li&gt;The smallest halo density at which A2 stays below 0.1 for ten rotations: 0.070 M☉/pc³ (A2 at most 0.094; at 0.069 a bar still forms, with A2 up to 0.16; with another seed the limit may move by a few thousandths). The sliders&apos; default (0.040) is not enough: after a little more than four rotations a bar is there (A2 up to 0.39).&lt;/li&gt;&lt;li&gt;Efstathiou, Lake and Negroponte: at 0.070, V&lt;sub&gt;max&lt;/sub&gt; / √(G M / h) = 0.85; the threshold 1.1 is reached only at 0.150 (1.12). Our disk thus stays round with less halo than the criterion asks for; one reason is the softening of gravity (see below), which damps short disturbances.&lt;/li&gt;&lt;li&gt;Ostriker and Peebles: the disk alone has T/|W| = 0.30, far above 0.14, and turns into a bar. If the halo out to 45 kpc (as far as the model&apos;s particle halo reaches) is counted in the binding energy, T/|W| is already below 0.14 at 0.020 M☉/pc³ (0.11), although a bar forms there, and 0.03 at 0.070: the value depends on how far the halo is counted, and here it does not separate stable from unstable disks.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;What the simulation leaves out&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;A rigid halo.&lt;/b&gt; The halo is a fixed force field. A real halo of particles responds to the bar, takes angular momentum from it and can even make it grow; a live halo stabilises less than a rigid one (Sellwood 2016). The simulation therefore overstates the halo&apos;s help.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Only the plane.&lt;/b&gt; The stars move in the plane of the disk (two-dimensional); the disk&apos;s thickness and motions across it are missing.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Softened gravity.&lt;/b&gt; Each star pulls as -G/√(r² + ε²) with ε equal to 1.5 cells of the computing mesh (about 410 pc for the start disk). This keeps single nearby stars from pulling too hard, but it also damps small disturbances and acts like a thicker disk.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Few, heavy stars.&lt;/b&gt; Each model star weighs 1.5 million solar masses; gas, star formation and a bulge are missing.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;How it runs&lt;/h3&gt;&lt;p&gt;A rotation is the orbital period at two scale lengths in the field at the start. The stars start with the circular speed of that field, reduced by the asymmetric drift, and a random dispersion set by Toomre&apos;s Q (σ&lt;sub&gt;R&lt;/sub&gt; = 3.36 G Σ Q / κ). The energy is kept to better than 0.1 %; the energy error plot shows it. The rotation curve can be measured again at any moment: a bar gathers mass in the middle and raises the inner curve.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>EvolutionWindow</name>
     <message>
         <source>Dichte %1 M☉/pc³, Kernradius %2 kpc</source>
-        <translation type="unfinished"></translation>
+        <translation>Density %1 M☉/pc³, core radius %2 kpc</translation>
     </message>
     <message>
         <source>Anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Diese Galaxie hat zu wenige Sterne, um sie in Bewegung zu setzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>This galaxy has too few stars to set in motion.</translation>
     </message>
     <message>
         <source>nach %1 Umläufen</source>
-        <translation type="unfinished"></translation>
+        <translation>after %1 rotations</translation>
     </message>
     <message>
         <source>t = %1 Mio. Jahre, %2 Umläufe bei zwei Skalenlängen</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 million years, %2 rotations at two scale lengths</translation>
     </message>
     <message>
         <source>Toomre-Q: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toomre Q: %1</translation>
     </message>
     <message>
         <source>Scheibe in Bewegung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk in motion</translation>
     </message>
     <message>
         <source>Scheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Für Lehrkräfte</source>
-        <translation type="unfinished"></translation>
+        <translation>For teachers</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Geschwindigkeit (Schritte je Bild)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed (steps per frame)</translation>
     </message>
     <message>
         <source>Halo aus Dunkler Materie (Werte der Halo-Regler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark matter halo (values of the halo sliders)</translation>
     </message>
     <message>
         <source>Rotationskurve jetzt messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Measure the rotation curve now</translation>
     </message>
     <message>
         <source>Umläufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotations</translation>
     </message>
     <message>
         <source>Balkenstärke A2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar amplitude A2</translation>
     </message>
     <message>
-        <source>Energiefehler (%)</source>
-        <translation type="unfinished"></translation>
+        <source>ΔE (%)</source>
+        <translation>ΔE (%)</translation>
     </message>
     <message>
         <source>Radius (kpc)</source>
-        <translation type="unfinished">Radius (kpc)</translation>
+        <translation>Radius (kpc)</translation>
     </message>
     <message>
         <source>v (km/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (km/s)</translation>
     </message>
     <message>
         <source>am Anfang</source>
-        <translation type="unfinished"></translation>
+        <translation>at the start</translation>
     </message>
     <message>
         <source>jetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>now</translation>
     </message>
     <message>
         <source>Bewegung starten oder anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start or pause the motion</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Toomre-Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Toomre Q</translation>
     </message>
 </context>
 <context>
