@@ -12,6 +12,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool xclip x11-apps
     desktop-file-utils dpkg-dev clang-format lintian
+    clang libclang-rt-dev
 )
 if [[ "${1:-}" == "--runtime-only" ]]; then
     packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev

@@ -1,7 +1,5 @@
 #include "ui/CommandLine.h"
 
-#include "ui/HeadlessModes.h"
-
 #include "model/PseudoIsothermalHalo.h"
 
 #include <QTranslator>
@@ -190,7 +188,7 @@ Refusal readHeadlessOption(const QString& name, const QString& value, CommandLin
 // The headless modes' options belong to their mode: --out to --fit-all, --rar or --evolve, --halo,
 // --toomre-q and --stars to --evolve, the others to --fit-all, --nu to its MOND model; and a mode needs
 // its output file.
-Refusal checkHeadlessCombination(const CommandLine& result) {
+Refusal checkHeadlessCombination(const CommandLine& result, ParameterCheck hasParameter) {
     const bool fitAll = result.action == CommandLine::Action::FitAll;
     const bool rar = result.action == CommandLine::Action::Rar;
     const bool evolve = result.action == CommandLine::Action::Evolve;
@@ -217,7 +215,7 @@ Refusal checkHeadlessCombination(const CommandLine& result) {
                          QStringLiteral("--nu")};
     if (fitAll && result.free) {
         for (const QString& key : *result.free)
-            if (!modelHasParameter(result.model, key))
+            if (!hasParameter(result.model, key))
                 return std::pair{QT_TRANSLATE_NOOP("CommandLine",
                                                    "Unbekannter Parameter in --free: „%1“ (das Modell "
                                                    "hat ihn nicht)."),
@@ -228,7 +226,7 @@ Refusal checkHeadlessCombination(const CommandLine& result) {
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments, Language remembered) {
+CommandLine parseCommandLine(const QStringList& arguments, Language remembered, ParameterCheck hasParameter) {
     CommandLine result;
     result.textLanguage = languageAsked(arguments).value_or(remembered);
     const auto refuse = [&result](const char* source, const QString& argument) {
@@ -311,7 +309,7 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered) 
             QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option: „%1“ (--help zeigt die möglichen)."),
             argument);
     }
-    if (const auto refused = checkHeadlessCombination(result)) {
+    if (const auto refused = checkHeadlessCombination(result, hasParameter)) {
         result.action = CommandLine::Action::Refuse;
         result.error = inLanguage(result.textLanguage, refused->first).arg(refused->second);
     }

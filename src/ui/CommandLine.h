@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/HeadlessModes.h"
 #include "ui/Language.h"
 
 #include <QString>
@@ -39,8 +40,13 @@ struct CommandLine {
 // Exit status of a refused command line, as command-line programs use it for a usage error.
 constexpr int CommandLineUsageError = 2;
 
+// Whether a model of --fit-all has a parameter of this column name (for --free).
+using ParameterCheck = bool (*)(const QString& model, const QString& key);
+
 // arguments[0] is the program's name, as in argv; remembered is the language chosen at an earlier start.
-CommandLine parseCommandLine(const QStringList& arguments, Language remembered = Language::German);
+// The parser asks hasParameter about the models' parameters, so it builds without the fits behind them.
+CommandLine parseCommandLine(const QStringList& arguments, Language remembered = Language::German,
+                             ParameterCheck hasParameter = modelHasParameter);
 QString usageText(const QString& programName, Language language = Language::German);
 // A text of the context "CommandLine" in a language, read before any translator is installed.
 QString commandLineText(Language language, const char* source);
