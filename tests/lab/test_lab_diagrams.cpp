@@ -3,6 +3,7 @@
 #include "analysis/RadialAcceleration.h"
 #include "analysis/SparcCatalogue.h"
 #include "analysis/TullyFisher.h"
+#include "lab/LabWindow.h"
 #include "lab/RarPage.h"
 #include "lab/TeacherNotesPage.h"
 #include "lab/TullyFisherPage.h"
@@ -26,6 +27,7 @@ private slots:
     void plotsAndDataExportWithTheCredit();
     void everyControlHasAnAccessibleName();
     void pagesSpeakEnglishAfterTheSwitch();
+    void theLabRingsTheGalaxyChosenInItsList();
 };
 
 namespace {
@@ -205,6 +207,18 @@ void LabDiagramsTest::pagesSpeakEnglishAfterTheSwitch() {
         QCoreApplication::processEvents();
     }
     QCOMPARE(notes.text(), germanNotes);
+}
+
+void LabDiagramsTest::theLabRingsTheGalaxyChosenInItsList() {
+    LabWindow lab;
+    QVERIFY(lab.chooseGalaxy("NGC3198"));
+    QVERIFY(lab.rarPage()->highlightedPointCount() > 0);
+    QVERIFY(lab.tullyFisherPage()->highlightShown());
+    QVERIFY(lab.chooseGalaxy("DDO154"));
+    QCOMPARE(graphNamed(lab.rarPage()->plot(), "DDO154")->dataCount(),
+             lab.rarPage()->highlightedPointCount());
+    lab.setModelMeasurements({{"", 5.0, 2e-11, 0, 6e-11, 0}});
+    QCOMPARE(lab.rarPage()->modelPointCount(), 1);
 }
 
 QTEST_MAIN(LabDiagramsTest)
