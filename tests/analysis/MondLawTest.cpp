@@ -66,4 +66,37 @@ TEST(MondLaw, FitRecoversAccelerationScaleAndDiskRatio) {
     EXPECT_THROW(fitGalaxy(withHalo), std::invalid_argument);
 }
 
+// Where the gas pulls outward more than anything pulls inward, V_bar^2 < 0 and there is no Newtonian pull
+// to transform: the fit keeps g = g_N there (a speed of 0), for every interpolating function and with the
+// priors on; elsewhere the curve is MOND's.
+TEST(MondLaw, FitLeavesPointsWithoutAnInwardPullAsNewtonSays) {
+    const SparcEntry* source = findSparcGalaxy("NGC3198");
+    ASSERT_NE(source, nullptr);
+    ObservedCurve curve = source->Curve;
+    for (std::size_t k : {0u, 1u})
+        curve.Components[k] = {-20.0, 0.0, 0.0};
+    for (Interpolation f : {Interpolation::Rar, Interpolation::Simple, Interpolation::Standard}) {
+        GalaxyFitRequest request{
+            &curve, source->Galaxy, &noHaloProfile(), {"ydisk", "distance_mpc", "inclination_deg"}, true, {},
+            f};
+        const GalaxyFitResult result = fitGalaxy(request);
+        ASSERT_EQ(result.ModelSpeed.size(), curve.Points.size());
+        EXPECT_EQ(result.ModelSpeed[0], 0.0);
+        EXPECT_EQ(result.ModelSpeed[1], 0.0);
+        EXPECT_TRUE(std::isfinite(result.ChiSquaredData));
+        double ratio = 0, distance = 0;
+        for (const FittedParameter& p : result.Parameters) {
+            ratio = p.Key == "ydisk" ? p.Value : ratio;
+            distance = p.Key == "distance_mpc" ? p.Value : distance;
+        }
+        // A point further out: MOND's speed from the fitted disk ratio, at the fitted distance.
+        const std::size_t k = curve.Points.size() / 2;
+        const VisibleComponents& c = curve.Components[k];
+        const double scale = distance / source->Galaxy.DistanceMpc;
+        const double visible = (c.Gas * std::fabs(c.Gas) + ratio * c.Disk * std::fabs(c.Disk)) * scale;
+        EXPECT_NEAR(result.ModelSpeed[k],
+                    std::sqrt(mondSpeedSquared(visible, curve.Points[k].RadiusKpc * scale, MondA0, f)), 1e-9);
+    }
+}
+
 } // namespace
