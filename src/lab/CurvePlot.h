@@ -1,0 +1,38 @@
+#pragma once
+
+#include "analysis/ModelComponents.h"
+
+#include <qcustomplot.h>
+
+#include <array>
+
+// The rotation curve: the data with error bars, the model's parts as curves that can be switched off,
+// and below it the residuals in units of the error. The axes fit the galaxy shown.
+class CurvePlot : public QCustomPlot {
+    Q_OBJECT
+public:
+    enum Part { Gas, Disk, Bulge, Visible, Halo, Total, PartCount };
+
+    explicit CurvePlot(QWidget* parent = nullptr);
+
+    void show(const ModelComponents& parts, const QString& title);
+    void setPartShown(Part part, bool shown);
+    bool partShown(Part part) const;
+    // The plot's data as CSV (without the credit line).
+    QString csv() const;
+    // Points of data drawn (0 without a galaxy).
+    int dataPointCount() const;
+
+    void retranslate();
+
+private:
+    void rescale();
+
+    QCPAxisRect* residualRect_ = nullptr;
+    QCPGraph* data_ = nullptr;
+    QCPErrorBars* errorBars_ = nullptr;
+    std::array<QCPGraph*, PartCount> parts_{};
+    QCPGraph* residuals_ = nullptr;
+    QCPTextElement* title_ = nullptr;
+    ModelComponents shown_;
+};
