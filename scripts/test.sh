@@ -30,13 +30,15 @@ run_suite() { # name, build dir, ctest exclusion pattern, extra cmake options...
     echo "==> $name: tests ran in $((SECONDS - start)) s"
 }
 
-run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release
+# Both passes compile the sources in batches (unity builds): the framework headers are read once a batch
+# instead of once a file, which halves the compile time.
+run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
 if ((quick == 0)); then
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
     # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety: the Release
     # pass runs them, the sanitizer pass runs every other test.
     run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" "PhysicsRun\\." -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
 fi
 # Each fuzzer runs for a short while on its corpus (they need clang; the script says if it is missing).
 if ((quick == 0)) && [[ -f "$root/scripts/fuzz-ci.sh" ]]; then

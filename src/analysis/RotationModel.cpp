@@ -11,7 +11,7 @@
 
 namespace {
 constexpr double ParsecsPerKpc = 1000.0;
-constexpr int RadiusStepParsecs = 80;
+constexpr int ModelRadiusStepParsecs = 80;
 // Beyond this y the Bessel functions leave the double range (I0 overflows near y = 710).
 constexpr double AsymptoticFrom = 500.0;
 } // namespace
@@ -58,7 +58,7 @@ TheoryDiskSamples::TheoryDiskSamples(int scrollBar5Position, int scrollBar6Posit
                   scaleLength_) {}
 
 double TheoryDiskSamples::radiusMetres(int step) {
-    return static_cast<double>((step * RadiusStepParsecs) * units::ParsecLong);
+    return static_cast<double>((step * ModelRadiusStepParsecs) * units::ParsecLong);
 }
 
 long double TheoryDiskSamples::speedSquared(int step) const {

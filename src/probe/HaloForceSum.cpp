@@ -8,7 +8,7 @@
 namespace {
 // Particles per block: the terms of the next block are computed while the in-order sum of this one
 // still runs, and a block's terms stay in the first-level cache.
-constexpr int TermBlockSize = 128;
+constexpr int HaloTermBlockSize = 128;
 } // namespace
 
 void addHaloForces(const HaloParticles& halo, double probeX, double probeY, PlaneForce& sum) {
@@ -27,9 +27,9 @@ void addHaloForces(const HaloParticles& halo, double probeX, double probeY, Plan
 #endif
     const HaloTermSetup setup = haloTermSetup(probeX, probeY);
     const auto count = static_cast<std::ptrdiff_t>(halo.usableCount());
-    double terms[2 * TermBlockSize];
-    for (std::ptrdiff_t first = 0; first < count; first += TermBlockSize) {
-        const int blockSize = int(std::min<std::ptrdiff_t>(TermBlockSize, count - first));
+    double terms[2 * HaloTermBlockSize];
+    for (std::ptrdiff_t first = 0; first < count; first += HaloTermBlockSize) {
+        const int blockSize = int(std::min<std::ptrdiff_t>(HaloTermBlockSize, count - first));
         computeTerms(halo.X.data() + first, halo.Y.data() + first, halo.Z.data() + first, blockSize, setup,
                      terms);
         addTermsInOrder(terms, blockSize, sum);
