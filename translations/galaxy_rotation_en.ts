@@ -538,6 +538,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Galaxienlabor öffnen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scheibe in Bewegung…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheibe in Bewegung öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurveFileError</name>
@@ -824,10 +832,6 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <translation>Too few data points for the fit: %1 points, but %2 free parameters.</translation>
     </message>
     <message>
-        <source>Die Anpassung ist fehlgeschlagen (%1); die Schieber bleiben, wo sie sind.</source>
-        <translation type="vanished">The fit failed (%1); the sliders stay where they are.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.</source>
         <translation>There is nothing to fit: no slider is set free for the fit.</translation>
     </message>
@@ -1028,20 +1032,16 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
 <context>
     <name>InternalError</name>
     <message>
-        <source>unbekannte Ausnahme</source>
-        <translation type="vanished">unknown exception</translation>
-    </message>
-    <message>
         <source>Interner Fehler: %1</source>
         <translation>Internal error: %1</translation>
     </message>
     <message>
         <source>Der Arbeitsspeicher reicht für diesen Schritt nicht aus. Was bis hierher berechnet wurde, bleibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough memory for this step. What was computed up to here stays.</translation>
     </message>
     <message>
         <source>Das Programm ist auf einen Fehler in sich selbst gestoßen; die Einzelheiten stehen in der Fehlerausgabe. Was bis hierher berechnet wurde, bleibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program ran into a fault of its own; the details are on standard error. What was computed up to here stays.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1196,117 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Hinweise für Lehrkräfte</source>
         <translation>Notes for teachers</translation>
+    </message>
+</context>
+<context>
+    <name>LandscapePage</name>
+    <message>
+        <source>Wähle zwei verschiedene freie Parameter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Daten haben keine Fehlerbalken: ohne sie gibt es kein χ².</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für diese Auswahl ist keine Anpassung möglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Karte konnte nicht berechnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δχ² = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bester Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log₁₀ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – profiliert: die übrigen freien Parameter an jedem Punkt neu angepasst; Konturen Δχ² = 2,30 und 6,18 umschließen die gemeinsamen 68-%- und 95-%-Bereiche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – Schnitt: die übrigen Parameter am besten Fit festgehalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnitt (übrige festgehalten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>profiliert (übrige angepasst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation type="unfinished">Export …</translation>
+    </message>
+    <message>
+        <source> × Gitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter der waagerechten Achse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter der senkrechten Achse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnitt oder profiliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitterpunkte je Achse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ²-Landschaft berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ²-Landschaft exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortschritt der Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erläuterung der Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karte von Δχ²</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct Bounds {
     std::vector<double> Lower, Upper;
 };
 
+const char* const FailedFit =
+    QT_TRANSLATE_NOOP("FitError", "Die Anpassung ist fehlgeschlagen; die Schieber bleiben, wo sie sind.");
+
 std::vector<double> minimiseFrom(const FitObjective& objective, const std::vector<double>& start,
                                  const Bounds& bounds) {
     const int m = objective.parameterCount();
@@ -76,10 +80,19 @@ std::vector<double> minimiseFrom(const FitObjective& objective, const std::vecto
     alglib::minlmreport report;
     alglib::minlmresults(state, x, report);
     if (report.terminationtype < 0)
-        throw FitError({"FitError", QT_TRANSLATE_NOOP("FitError", "Die Anpassung ist fehlgeschlagen; die "
-                                                                  "Schieber bleiben, wo sie sind.")});
+        throw solverFailure(("termination type " + std::to_string(report.terminationtype)).c_str());
     return std::vector<double>(x.getcontent(), x.getcontent() + m);
 }
+
+} // namespace
+
+FitError solverFailure(const char* solverDetail) {
+    std::fprintf(stderr, "fit: the solver failed: %s\n", solverDetail);
+    std::fflush(stderr);
+    return FitError({"FitError", FailedFit});
+}
+
+namespace {
 
 std::vector<std::vector<double>> startingPoints(const FitObjective& objective) {
     std::vector<std::vector<double>> points{{}};
@@ -329,10 +342,7 @@ FitResult fitRotationCurve(const FitRequest& request) {
         steps = objective.diskFree() && objective.haloFree() ? fitBothParts(objective, request.Data)
                                                              : fitOnSteps(objective);
     } catch (const alglib::ap_error& error) {
-        throw FitError({"FitError",
-                        QT_TRANSLATE_NOOP("FitError", "Die Anpassung ist fehlgeschlagen (%1); die Schieber "
-                                                      "bleiben, wo sie sind."),
-                        {error.msg}});
+        throw solverFailure(error.msg.c_str());
     }
 
     FitResult result;

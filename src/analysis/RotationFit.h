@@ -42,6 +42,10 @@ struct FitResult {
 // there are fewer points than free parameters.
 FitResult fitRotationCurve(const FitRequest& request);
 
+// A failure inside the solver as the user sees it: the sentence of a failed fit, in German, while the
+// solver's own English words go to standard error, where a bug report can pick them up.
+FitError solverFailure(const char* solverDetail);
+
 // The points of an observed curve, with its errors and visible matter where it has them.
 FitData fitDataFromCurve(const ObservedCurve& curve);
 // The stored probe measurements (radius in m to kpc), without errors.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 
@@ -29,11 +30,20 @@ std::string describe(const std::exception* error) {
 } // namespace
 
 QString internalErrorMessage(const std::exception* error) {
-    // A guard of the core that should never fire may still say in words what it found.
+    // A guard of the core that should never fire may still say in words what it found. Any other
+    // library's what() is English and means nothing to a pupil: the box says in the interface's
+    // language what happened, and reportInternalError keeps the library's words for a bug report.
     const auto* carrier = dynamic_cast<const CarriesUserMessage*>(error);
-    const QString detail = carrier ? translatedMessage(carrier->userMessage())
-                           : error ? QString::fromUtf8(error->what())
-                                   : QCoreApplication::translate("InternalError", "unbekannte Ausnahme");
+    const QString detail =
+        carrier ? translatedMessage(carrier->userMessage())
+        : dynamic_cast<const std::bad_alloc*>(error)
+            ? QCoreApplication::translate("InternalError",
+                                          "Der Arbeitsspeicher reicht für diesen Schritt nicht aus. Was bis "
+                                          "hierher berechnet wurde, bleibt.")
+            : QCoreApplication::translate("InternalError",
+                                          "Das Programm ist auf einen Fehler in sich selbst gestoßen; die "
+                                          "Einzelheiten stehen in der Fehlerausgabe. Was bis hierher "
+                                          "berechnet wurde, bleibt.");
     return QCoreApplication::translate("InternalError", "Interner Fehler: %1").arg(detail);
 }
 

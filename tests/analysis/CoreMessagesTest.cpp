@@ -69,3 +69,16 @@ TEST(CoreMessages, ARefusedFitCarriesTheSingularOrPluralSentence) {
         }
     }
 }
+
+// The solver's own words are English and name its internals: the user reads the German sentence of a
+// failed fit, and only standard error keeps what the solver said.
+TEST(CoreMessages, ASolverFailureShowsTheFitSentenceAndLeavesTheSolverWordsOnStandardError) {
+    const char* const detail = "minlmoptimize: integrity check failed";
+    testing::internal::CaptureStderr();
+    const FitError error = solverFailure(detail);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(error.what(), "Die Anpassung ist fehlgeschlagen; die Schieber bleiben, wo sie sind.");
+    EXPECT_STREQ(error.userMessage().Context, "FitError");
+    EXPECT_TRUE(error.userMessage().Arguments.empty());
+    EXPECT_NE(written.find(detail), std::string::npos) << written;
+}

@@ -1,8 +1,11 @@
 // The window as a whole on the offscreen platform: start-up, the two modes with their overlays,
 // and the handlers that tie the subsystems together.
+#include "analysis/FitObjective.h"
 #include "model/GenerateGalaxy.h"
 #include "model/ParameterRules.h"
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
+#include "ui/InternalError.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -20,7 +23,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -72,6 +77,8 @@ private slots:
     void centrePressShowsErrorAndRecordsNothing();
     void errorsAtTheBoundary_data();
     void errorsAtTheBoundary();
+    void internalErrorBoxSaysWhatHappenedInGerman_data();
+    void internalErrorBoxSaysWhatHappenedInGerman();
     void negativeFitDensityShowsErrorAndRecovers();
     void fullStoreRefusesPressWithNotice();
     void clipboardGetsTheDiagram();
@@ -267,15 +274,20 @@ void ModesTest::centrePressShowsErrorAndRecordsNothing() {
     QCOMPARE(messages.errors.size(), 1);
 }
 
+const char* const ProgramFault =
+    "Interner Fehler: Das Programm ist auf einen Fehler in sich selbst gestoßen; "
+    "die Einzelheiten stehen in der Fehlerausgabe. Was bis hierher berechnet "
+    "wurde, bleibt.";
+
 // A defined failure shows its own text and stays off standard error; a broken invariant shows the German
-// internal-error text with the library's message and leaves its type and text on standard error.
+// internal-error sentence and leaves the library's type and English text on standard error only.
 void ModesTest::errorsAtTheBoundary_data() {
     QTest::addColumn<int>("measureCount");
     QTest::addColumn<int>("X");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("onStandardError");
     QTest::newRow("centre press") << 0 << 300 << "Ungültige Gleitkommaoperation." << QStringList{};
-    QTest::newRow("negative count") << -1 << 390 << "Interner Fehler: negative count of measurements"
+    QTest::newRow("negative count") << -1 << 390 << QString(ProgramFault)
                                     << QStringList{"internal error", "std::logic_error",
                                                    "negative count of measurements"};
 }
@@ -314,6 +326,29 @@ void ModesTest::errorsAtTheBoundary() {
     press(*form, 420, 300);
     QCOMPARE(form->state().MeasureCount, 1);
     QCOMPARE(messages.errors.size(), 1);
+}
+
+// The box never shows a library's English what(): only a guard that carries a message of its own says more.
+void ModesTest::internalErrorBoxSaysWhatHappenedInGerman_data() {
+    QTest::addColumn<std::shared_ptr<std::exception>>("error");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("out of memory") << std::shared_ptr<std::exception>(std::make_shared<std::bad_alloc>())
+                                   << "Interner Fehler: Der Arbeitsspeicher reicht für diesen Schritt nicht "
+                                      "aus. Was bis hierher berechnet wurde, bleibt.";
+    QTest::newRow("library fault") << std::shared_ptr<std::exception>(
+                                          std::make_shared<std::logic_error>("vector::_M_range_check"))
+                                   << QString(ProgramFault);
+    QTest::newRow("not a std::exception") << std::shared_ptr<std::exception>() << QString(ProgramFault);
+    QTest::newRow("guard with a message")
+        << std::shared_ptr<std::exception>(std::make_shared<FitError>(UserMessage(
+               "FitError", "Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.")))
+        << "Interner Fehler: Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.";
+}
+
+void ModesTest::internalErrorBoxSaysWhatHappenedInGerman() {
+    QFETCH(std::shared_ptr<std::exception>, error);
+    QFETCH(QString, message);
+    QCOMPARE(internalErrorMessage(error.get()), message);
 }
 
 void ModesTest::negativeFitDensityShowsErrorAndRecovers() {
@@ -435,5 +470,5 @@ void ModesTest::modeSwitchWipesDiscardedDots() {
     QCOMPARE(countColor(form->surfaces().PaintBox4, Colors::Red), 0);
 }
 
-QTEST_MAIN(ModesTest)
+GALAXY_QTEST(ModesTest);
 #include "test_modes.moc"
