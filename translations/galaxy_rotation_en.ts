@@ -540,10 +540,77 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Scheibe in Bewegung…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk in motion…</translation>
     </message>
     <message>
         <source>Scheibe in Bewegung öffnen</source>
+        <translation>Open the disk in motion</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPage</name>
+    <message>
+        <source>Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht anpassbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den wenigsten Annahmen am besten, ΔBIC &gt; 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation type="unfinished">model</translation>
+    </message>
+    <message>
+        <source>k frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ²/Freiheitsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔBIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestwerte ± 1σ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Modelle anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als CSV exportieren …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modellvergleich exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modellvergleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erläuterung des Modellvergleichs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1196,6 +1263,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Hinweise für Lehrkräfte</source>
         <translation>Notes for teachers</translation>
+    </message>
+    <message>
+        <source>χ²-Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modellvergleich</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,11 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
     LoadData = pushButton(this, "LoadData", 538);
     Export = pushButton(this, "Export", 570);
 
-    legend_ = text(this, "Legend", 11, false, Text, 12, 604, 238, 90);
+    // The further windows open from one row of buttons under the data's, shared by their captions' widths.
+    OpenEvolution = place(new QPushButton(this), "OpenEvolution", 116, 600, 134, 25);
+    OpenEvolution->setFont(windowFont(11, true));
+
+    legend_ = text(this, "Legend", 11, false, Text, 12, 632, 238, 70);
     legend_->setTextFormat(Qt::RichText);
     // A screen reader names each control by the label above it.
     galaxyLabel_->setBuddy(Galaxy);
@@ -131,6 +135,7 @@ void ComparisonColumn::retranslate() {
     dataTitle_->setText(tr("Daten"));
     LoadData->setText(tr("Daten laden …"));
     Export->setText(tr("Exportieren …"));
+    OpenEvolution->setText(tr("Scheibe in Bewegung…"));
 
     // The legend takes its colours from the diagram's drawing, so the two cannot disagree.
     const auto entry = [](Rgb color, const char* sample, const QString& meaning) {
@@ -160,4 +165,5 @@ void ComparisonColumn::retranslate() {
     FitQuality->setAccessibleName(tr("Güte der Anpassung"));
     LoadData->setAccessibleName(tr("Daten laden"));
     Export->setAccessibleName(tr("Exportieren"));
+    OpenEvolution->setAccessibleName(tr("Scheibe in Bewegung öffnen"));
 }

@@ -41,8 +41,9 @@ public:
     QCheckBox* FitHaloFree = nullptr; // "Halo frei": the fit moves the halo sliders
     QPushButton* AutoFit = nullptr;   // "Automatisch anpassen"
     QLabel* FitQuality = nullptr;
-    QPushButton* LoadData = nullptr; // "Daten laden …"
-    QPushButton* Export = nullptr;   // "Exportieren …"
+    QPushButton* LoadData = nullptr;      // "Daten laden …"
+    QPushButton* Export = nullptr;        // "Exportieren …"
+    QPushButton* OpenEvolution = nullptr; // "Scheibe in Bewegung…": the disk in motion's window
 
 private:
     QLabel* title_ = nullptr;

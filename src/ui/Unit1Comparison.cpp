@@ -9,6 +9,7 @@
 #include "analysis/RotationFit.h"
 #include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
+#include "lab/EvolutionWindow.h"
 #include "model/DiagramGeometry.h"
 #include "model/DisplayStyles.h"
 #include "model/PseudoIsothermalHalo.h"
@@ -73,6 +74,21 @@ void TForm1::wireComparison() {
     connect(Comparison->AutoFit, &QPushButton::clicked, this, &TForm1::AutoFitClick);
     connect(Comparison->LoadData, &QPushButton::clicked, this, &TForm1::LoadDataClick);
     connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
+    // The disk in motion: the galaxy shown now, the draws of its own seed and number, the particle halo's
+    // slider values. Its window too is made on first use.
+    connect(Comparison->OpenEvolution, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            auto* motion = findChild<EvolutionWindow*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!motion)
+                motion = new EvolutionWindow(this);
+            motion->setDisk(
+                &state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0,
+                HaloSliders::parameters(state_.Halo.DensityPosition, state_.Halo.CoreRadiusPosition));
+            motion->show();
+            motion->raise();
+            motion->activateWindow();
+        });
+    });
     // Whether the halo's sliders are free matters only while the halo is on.
     Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
     showHaloValues();

@@ -205,12 +205,12 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
     QTest::newRow("probe mode") << "probe" << QStringList{"PaintBox1", "Button5", "Button4",     "Button2",
                                                           "Button6",   "Button8", "StringGrid1", "Button7"};
     QTest::newRow("fit panel") << "fit"
-                               << QStringList{"Button5", "Button4", "Button2", "Button6", "Button7",
-                                              "Button8", "StringGrid1", "ScrollBar6", "ScrollBar5",
-                                              "Button10",
-                                              // the column beside the fit panel
-                                              "GalaxyChoice", "HaloSwitch", "HaloDensity", "HaloCore",
-                                              "FitDiskFree", "AutoFit", "LoadData", "Export"};
+                               << QStringList{
+                                      "Button5", "Button4", "Button2", "Button6", "Button7", "Button8",
+                                      "StringGrid1", "ScrollBar6", "ScrollBar5", "Button10",
+                                      // the column beside the fit panel
+                                      "GalaxyChoice", "HaloSwitch", "HaloDensity", "HaloCore", "FitDiskFree",
+                                      "AutoFit", "LoadData", "Export", "OpenEvolution"};
 }
 
 void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
