@@ -35,11 +35,13 @@ Random evolutionDraws(std::uint64_t seed, std::uint64_t galaxyNumber);
 // The model's disk of stars set in motion under its own gravity and a fixed halo.
 //
 // Particles: every model star, at its lattice cell plus a random offset in the cell. Gravity: MeshGravity on
-// 256 x 256 cells over a square twice as wide as the radius holding 99 % of the stars, softened by 1.5 cells.
-// Velocities: circular speed of that field (and the halo) with Toomre's Q and the asymmetric drift.
-// Integrator: leapfrog (kick, drift, kick) with one fixed step: the fastest circular orbit of the starting
-// field (near the centre) takes StepsPerInnerOrbit of them at least, and a tenth of a rotation is a whole
-// number of steps.
+// 256 x 256 cells over a square reaching from the centre twice the radius that holds 99 % of the stars (the
+// few beyond feel the mesh's mass as a point), softened by 1.5 cells. Velocities: circular speed of that
+// field (and the halo) with Toomre's Q and the asymmetric drift. Integrator: leapfrog (kick, drift, kick)
+// with one fixed step. Its error grows with the step times the fastest angular speed, which the softened
+// centre of the starting field has: that orbit takes at least StepsPerInnerOrbit steps (the start disk then
+// keeps its energy to better than 0.1 % over ten rotations), and a tenth of a rotation is a whole number of
+// steps, so the diagnostics fall on steps.
 class DiskEvolution {
 public:
     static constexpr int MeshCells = 256;
