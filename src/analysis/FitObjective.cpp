@@ -7,50 +7,9 @@
 #include <numbers>
 
 namespace {
-constexpr double KmPerS2 = units::MetersPerKilometer * units::MetersPerKilometer;
 // The derivative of sqrt(v^2) grows without bound as v goes to 0; below this speed (km/s) it is taken
 // at this speed, which only ever happens for a model with next to no mass.
 constexpr double SmallestSpeedForSlope = 1e-3;
-
-// A fit evaluates the disk at every point some hundred times, and the four Bessel functions cost about
-// 0.4 microseconds per point. Between y = 1/4 and 48 (every radius of the diagram for every scale
-// length, and then some) a cubic Hermite table of f and f' on steps of 1/128 stands in for them: its
-// error, h^4 / 384 max |f''''|, stays below about 1e-8 of f. Elsewhere the functions are evaluated.
-class DiskFactorTable {
-public:
-    static constexpr double Start = 0.25, End = 48.0, Step = 1.0 / 128.0;
-
-    DiskFactorTable() {
-        const int nodes = static_cast<int>((End - Start) / Step) + 2;
-        values_.reserve(std::size_t(nodes));
-        for (int i = 0; i < nodes; ++i)
-            values_.push_back(diskFactor(Start + i * Step));
-    }
-
-    DiskFactor at(double y) const {
-        if (!(y >= Start && y < End))
-            return diskFactor(y);
-        const double u = (y - Start) / Step;
-        const std::size_t i = static_cast<std::size_t>(u);
-        const double t = u - static_cast<double>(i);
-        const DiskFactor& a = values_[i];
-        const DiskFactor& b = values_[i + 1];
-        const double t2 = t * t, t3 = t2 * t;
-        const double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
-        const double value = h00 * a.Value + h10 * Step * a.Slope + h01 * b.Value + h11 * Step * b.Slope;
-        const double d00 = 6 * t2 - 6 * t, d10 = 3 * t2 - 4 * t + 1, d11 = 3 * t2 - 2 * t;
-        const double slope = d00 * (a.Value - b.Value) / Step + d10 * a.Slope + d11 * b.Slope;
-        return {value, slope};
-    }
-
-private:
-    std::vector<DiskFactor> values_;
-};
-
-DiskFactor diskFactorWithSlope(double y) {
-    static const DiskFactorTable table;
-    return table.at(y);
-}
 
 // 2 g(x) - x g'(x) for the halo shape g(x) = 1 - arctan(x)/x: the core radius' share of the halo's
 // derivative. The two terms cancel to order x^4 near the centre, where the series takes over.
@@ -159,10 +118,7 @@ std::vector<double> FitObjective::parametersOf(const FitSliders& sliders) const 
 
 // What a parameter vector fixes for every point: worked out once per evaluation, not per point.
 struct FitObjective::Model {
-    double DiskScaleLengthKpc = 1.0;
-    double DiskAmplitude = 0.0;       // 4 pi G Sigma0 a_D in (km/s)^2
-    double DiskPerDensityStep = 0.0;  // its change per step of ScrollBar6
-    double DiskPerMetreOfScale = 0.0; // 4 pi G Sigma0 per metre of a_D, in (km/s)^2
+    ExponentialDisk Disk{DiskSliders::ScaleLengthStart, 0.0}; // no mass unless the model disk is used
     double HaloCoreKpc = 1.0;
     double HaloAsymptote = 0.0; // 4 pi G rho_h r_c^2 in (m/s)^2
     int HaloIndex = 0;          // where the halo's parameters start
@@ -174,11 +130,7 @@ FitObjective::Model FitObjective::modelAt(const double* parameters) const {
     if (!useVisible_) {
         const double scaleLength5 = diskFree_ ? parameters[0] : fixed_.ScaleLength5;
         const double density6 = diskFree_ ? parameters[1] : fixed_.Density6;
-        model.DiskScaleLengthKpc = diskScaleLengthKpc(scaleLength5);
-        const double aMetres = model.DiskScaleLengthKpc * units::Kiloparsec;
-        model.DiskPerMetreOfScale = units::FourPiG * diskSurfaceDensity(density6) / KmPerS2;
-        model.DiskAmplitude = model.DiskPerMetreOfScale * aMetres;
-        model.DiskPerDensityStep = units::FourPiG * diskSurfaceDensity(1.0) * aMetres / KmPerS2;
+        model.Disk = ExponentialDisk(scaleLength5, density6);
         if (diskFree_)
             k = 2;
     }
@@ -200,29 +152,24 @@ FitObjective::Terms FitObjective::terms(const Model& model, int point, bool with
     if (useVisible_) {
         t.speedSquared = visible_[static_cast<std::size_t>(point)];
     } else {
-        const double y = r / (2.0 * model.DiskScaleLengthKpc);
-        const DiskFactor f = diskFactorWithSlope(y);
-        t.speedSquared = model.DiskAmplitude * f.Value;
+        const DiskSpeedSquared disk = model.Disk.speedSquaredWithSlopes(r);
+        t.speedSquared = disk.Value;
         if (diskFree_ && withDerivatives) {
-            const double metresPerStep = static_cast<double>(DiskSliders::ScaleLengthUnitParsecs /
-                                                             DiskSliders::ScaleLengthPositionsPerUnit) *
-                                         units::Parsec;
-            // d(a f(r / 2a)) / da = f - y f'.
-            t.slope[0] = model.DiskPerMetreOfScale * (f.Value - y * f.Slope) * metresPerStep;
-            t.slope[1] = model.DiskPerDensityStep * f.Value;
+            t.slope[0] = disk.PerScaleLengthStep;
+            t.slope[1] = disk.PerDensityStep;
         }
     }
     if (haloOn_) {
         const double x = r / model.HaloCoreKpc;
-        const double haloSquared = model.HaloAsymptote * haloShape(x) / KmPerS2;
+        const double haloSquared = model.HaloAsymptote * haloShape(x) / units::KmPerSSquared;
         t.speedSquared += haloSquared;
         if (haloFree_ && withDerivatives) {
             // Linear in the density, which grows by a factor of ten every DensityStepsPerDecade steps;
             // the core radius enters as r_c^2 g(r / r_c).
             const int k = model.HaloIndex;
             t.slope[k] = haloSquared * std::numbers::ln10 / FitHaloSliders::DensityStepsPerDecade;
-            t.slope[k + 1] = model.HaloAsymptote / KmPerS2 / model.HaloCoreKpc * haloCoreSlopeFactor(x) *
-                             FitHaloSliders::CoreRadiusPerStep;
+            t.slope[k + 1] = model.HaloAsymptote / units::KmPerSSquared / model.HaloCoreKpc *
+                             haloCoreSlopeFactor(x) * FitHaloSliders::CoreRadiusPerStep;
         }
     }
     return t;

@@ -1,5 +1,6 @@
 #include "analysis/FitOverlay.h"
 
+#include "analysis/ExponentialDisk.h"
 #include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
 #include "model/DiagramGeometry.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-constexpr long double MetresPerSecondSquaredPerKmPerS = units::MetersPerKilometer * units::MetersPerKilometer;
-
 double radiusKpc(double radiusMetres) {
     return static_cast<double>(radiusMetres / units::KiloparsecLong);
 }
@@ -20,7 +19,8 @@ double radiusKpc(double radiusMetres) {
 long double haloSquaredAt(double radiusMetres, const FitCurveSettings& settings) {
     if (!settings.HaloOn)
         return 0.0L;
-    return haloSpeedSquared(radiusKpc(radiusMetres), settings.Halo) * MetresPerSecondSquaredPerKmPerS;
+    return static_cast<long double>(haloSpeedSquared(radiusKpc(radiusMetres), settings.Halo)) *
+           units::KmPerSSquared;
 }
 
 int rowOf(long double speedSquared) {
@@ -38,15 +38,15 @@ void addPoint(FitCurves& curves, double radiusMetres, long double visibleSquared
 }
 
 FitCurves modelDiskCurves(const FitCurveSettings& settings) {
-    const TheoryDiskSamples disk(settings.ScrollBar5, settings.ScrollBar6);
+    const ExponentialDisk disk(settings.ScrollBar5, settings.ScrollBar6);
     FitCurves curves;
     curves.Total.reserve(TheoryCurvePointCount);
     for (int step = 1; step <= TheoryCurvePointCount; ++step) {
-        const long double diskSquared = disk.speedSquared(step);
+        const double r = theoryCurveRadiusMetres(step);
+        const long double diskSquared = disk.drawnSpeedSquared(r);
         // A negative density has no speed: the root of a negative number, as in the theory curve.
         if (!(diskSquared >= 0.0L))
             throw InvalidFloatOperation();
-        const double r = TheoryDiskSamples::radiusMetres(step);
         addPoint(curves, r, diskSquared, haloSquaredAt(r, settings), settings.HaloOn);
     }
     return curves;
@@ -59,11 +59,11 @@ FitCurves observedVisibleCurves(const FitCurveSettings& settings) {
     const auto add = [&](double r) {
         const long double visibleSquared =
             static_cast<long double>(visible.speedSquaredAt(radiusKpc(r)).value_or(0.0)) *
-            MetresPerSecondSquaredPerKmPerS;
+            units::KmPerSSquared;
         addPoint(curves, r, visibleSquared, haloSquaredAt(r, settings), settings.HaloOn);
     };
     for (int step = 1; step <= TheoryCurvePointCount; ++step) {
-        const double r = TheoryDiskSamples::radiusMetres(step);
+        const double r = theoryCurveRadiusMetres(step);
         if (radiusKpc(r) >= outermost)
             break;
         add(r);

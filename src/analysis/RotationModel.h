@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ExponentialDisk.h"
 #include "analysis/ObservedCurve.h"
 #include "model/PseudoIsothermalHalo.h"
 
@@ -7,35 +8,8 @@
 #include <vector>
 
 // The parts of the model rotation curve that the fit panel lays over measured speeds, in km/s and kpc
-// and for slider positions that may lie between steps (the fit moves them continuously).
-
-// The two disk sliders of the fit panel: ScrollBar5 sets the scale length,
-// a_D = (position / 200 + 0.6) x 2200 pc, and ScrollBar6 the central surface density,
-// Sigma0 = position / 100 kg/m^2.
-namespace DiskSliders {
-inline constexpr int ScaleLengthMin = 0;
-inline constexpr int ScaleLengthMax = 500;
-inline constexpr int ScaleLengthStart = 200;
-inline constexpr int DensityMin = -240;
-inline constexpr int DensityMax = 600;
-inline constexpr int DensityStart = 34;
-// Long double like the theory curve's literals: 0.6 has no exact binary form.
-inline constexpr long double ScaleLengthPositionsPerUnit = 200.0L;
-inline constexpr long double ScaleLengthOffset = 0.6L;
-inline constexpr long double ScaleLengthUnitParsecs = 2200.0L;
-inline constexpr long double DensityPositionsPerKgPerM2 = 100.0L;
-} // namespace DiskSliders
-
-double diskScaleLengthKpc(double scrollBar5Position);
-double diskSurfaceDensity(double scrollBar6Position); // kg/m^2
-
-// The shape of the exponential disk's curve, f(y) = y^2 (I0(y) K0(y) - I1(y) K1(y)), and its slope
-// f'(y); both 0 for y <= 0. Far out (y > 500, where I0 leaves the double range) from the asymptotic
-// series 1 / (4 y) + 9 / (32 y^3), good to about 1e-12 there.
-struct DiskFactor {
-    double Value = 0.0, Slope = 0.0;
-};
-DiskFactor diskFactor(double y);
+// and for slider positions that may lie between steps (the fit moves them continuously). The model
+// disk is in ExponentialDisk.h.
 
 // The fit's two halo sliders in the comparison column. The fitted halo is a formula, not particles, so
 // it need not share the particle halo's narrow range: published fits of galaxies reach from a few
@@ -56,21 +30,6 @@ inline constexpr double CoreRadiusPerStep = 0.1; // kpc
 
 // The halo for positions of the fit's two halo sliders, also between steps.
 HaloParameters haloParametersAt(double densityPosition, double coreRadiusPosition);
-
-// The disk sampled as the fit diagram's theory curve samples it (every 80 pc, from the integer
-// slider positions) and with the same operations in the same order, so that a total made from it
-// rounds to the same pixels wherever nothing is added to it.
-class TheoryDiskSamples {
-public:
-    TheoryDiskSamples(int scrollBar5Position, int scrollBar6Position);
-    static double radiusMetres(int step); // step 1 .. TheoryCurvePointCount
-    // (m/s)^2, negative for a negative density.
-    long double speedSquared(int step) const;
-
-private:
-    double scaleLength_;     // m
-    long double speedScale_; // 4 pi G Sigma0 a_D
-};
 
 // The visible matter of an observed curve as a function of radius: V_bar^2 interpolated linearly in
 // radius between the data radii, from 0 at the centre (any mass distribution gives no speed there) to

@@ -13,6 +13,11 @@
 inline constexpr int TheoryCurvePointCount = 560;
 inline constexpr PixelPoint TheoryCurveOrigin{FitDiagram::CurveZeroColumn, FitDiagram::ZeroRow};
 using TheoryCurvePoints = std::array<PixelPoint, TheoryCurvePointCount>;
+inline constexpr int TheoryCurveRadiusStepParsecs = 80;
+
+// The radius of the curve's point `step` (1 .. TheoryCurvePointCount) in metres; the fit's curves
+// sample the model at the same radii.
+double theoryCurveRadiusMetres(int step);
 
 // The points after the origin for the scale-length slider (ScrollBar5, 0 .. 500) and the density
 // slider (ScrollBar6, -240 .. 600). A negative density would make every speed the root of a

@@ -5,10 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-constexpr double ParsecsPerKpc = 1000.0;
-} // namespace
-
 HaloParameters HaloSliders::parameters(int densityPosition, int coreRadiusPosition) {
     return {densityPosition * DensityPerStep, coreRadiusPosition * CoreRadiusPerStep};
 }
@@ -32,13 +28,12 @@ double haloSpeedSquared(double radiusKpc, const HaloParameters& halo) {
     const double coreMetres = halo.CoreRadius * units::Kiloparsec;
     const double asymptote =
         units::FourPiG * kilogramsPerCubicMetre(halo.CentralDensity) * coreMetres * coreMetres; // (m/s)^2
-    const double kmPerS2 = units::MetersPerKilometer * units::MetersPerKilometer;
-    return asymptote * haloShape(radiusKpc / halo.CoreRadius) / kmPerS2;
+    return asymptote * haloShape(radiusKpc / halo.CoreRadius) / units::KmPerSSquared;
 }
 
 double haloEnclosedMass(double radiusKpc, const HaloParameters& halo) {
     const double x = radiusKpc / halo.CoreRadius;
-    const double coreParsecs = halo.CoreRadius * ParsecsPerKpc;
+    const double coreParsecs = halo.CoreRadius * units::ParsecsPerKpc;
     // x - atan x = x * haloShape(x), which keeps the small-radius end accurate too.
     return 4.0 * std::numbers::pi * halo.CentralDensity * coreParsecs * coreParsecs * coreParsecs * x *
            haloShape(x);

@@ -20,6 +20,9 @@ inline constexpr double Parsec = static_cast<double>(ParsecLong);
 inline constexpr long double KiloparsecLong = 3.08577e19L;
 inline constexpr double Kiloparsec = static_cast<double>(KiloparsecLong);
 
+// Parsecs in one kiloparsec.
+inline constexpr double ParsecsPerKpc = 1000.0;
+
 // One grid unit (the edge of one model cell, one pixel of the face-on map) in metres, about 111 pc.
 // A pixel becomes metres in two steps, first times 1e20, then times 37/1080; the product is the unit.
 inline constexpr double PixelToMetresFirst = 1e20;
@@ -68,6 +71,8 @@ inline constexpr double SecondsPerMegayear = 3.15576e13;
 
 // Speeds are shown in km/s: metres per second divided by this.
 inline constexpr double MetersPerKilometer = 1000.0;
+// (1 km/s)^2 in (m/s)^2: squared speeds are summed in one unit and shown in the other.
+inline constexpr double KmPerSSquared = MetersPerKilometer * MetersPerKilometer;
 
 // --- Observed galaxies ----------------------------------------------------------------------------
 // Fits of real galaxies use the IAU values, so their numbers compare with the literature's; the model

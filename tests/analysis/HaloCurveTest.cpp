@@ -1,4 +1,5 @@
 #include "analysis/RotationModel.h"
+#include "analysis/TheoryCurve.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "model/Units.h"
 #include "reference/SliderSpeeds.h"
@@ -96,10 +97,11 @@ TEST(DiskCurve, PeaksWhereTheTheoryCurvePeaks) {
 // (integer positions, 64-bit significand) are one curve.
 TEST(DiskCurve, ContinuousFormMatchesTheDrawnSamples) {
     for (const auto& [scrollBar5, scrollBar6] : {std::pair{0, 600}, std::pair{200, 34}, std::pair{500, 1}}) {
-        const TheoryDiskSamples samples(scrollBar5, scrollBar6);
+        const ExponentialDisk samples(scrollBar5, scrollBar6);
         for (int step : {1, 10, 95, 300, 560}) {
-            const double r = TheoryDiskSamples::radiusMetres(step) / units::Kiloparsec;
-            const double drawn = static_cast<double>(samples.speedSquared(step)) / 1e6;
+            const double r = theoryCurveRadiusMetres(step) / units::Kiloparsec;
+            const double drawn =
+                static_cast<double>(samples.drawnSpeedSquared(theoryCurveRadiusMetres(step))) / 1e6;
             EXPECT_NEAR(diskSpeedSquared(r, scrollBar5, scrollBar6), drawn, 1e-11 * drawn) << step;
         }
     }
