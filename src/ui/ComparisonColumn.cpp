@@ -95,6 +95,8 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
     Export = pushButton(this, "Export", 570);
 
     // The further windows open from one row of buttons under the data's, shared by their captions' widths.
+    OpenLab = place(new QPushButton(this), "OpenLab", 12, 600, 100, 25);
+    OpenLab->setFont(windowFont(11, true));
     OpenEvolution = place(new QPushButton(this), "OpenEvolution", 116, 600, 134, 25);
     OpenEvolution->setFont(windowFont(11, true));
 
@@ -135,6 +137,7 @@ void ComparisonColumn::retranslate() {
     dataTitle_->setText(tr("Daten"));
     LoadData->setText(tr("Daten laden …"));
     Export->setText(tr("Exportieren …"));
+    OpenLab->setText(tr("Galaxienlabor …"));
     OpenEvolution->setText(tr("Scheibe in Bewegung…"));
 
     // The legend takes its colours from the diagram's drawing, so the two cannot disagree.
@@ -165,5 +168,6 @@ void ComparisonColumn::retranslate() {
     FitQuality->setAccessibleName(tr("Güte der Anpassung"));
     LoadData->setAccessibleName(tr("Daten laden"));
     Export->setAccessibleName(tr("Exportieren"));
+    OpenLab->setAccessibleName(tr("Galaxienlabor öffnen"));
     OpenEvolution->setAccessibleName(tr("Scheibe in Bewegung öffnen"));
 }

@@ -43,6 +43,7 @@ public:
     QLabel* FitQuality = nullptr;
     QPushButton* LoadData = nullptr;      // "Daten laden …"
     QPushButton* Export = nullptr;        // "Exportieren …"
+    QPushButton* OpenLab = nullptr;       // "Galaxienlabor …": the lab's window of its own
     QPushButton* OpenEvolution = nullptr; // "Scheibe in Bewegung…": the disk in motion's window
 
 private:

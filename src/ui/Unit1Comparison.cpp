@@ -1,6 +1,7 @@
 // The window's handlers for comparing with real galaxies: the column beside the fit panel with the
 // observed curves, the dark halo, the automatic fit, own data and the export. With no galaxy chosen and
 // the halo off, the fit panel draws exactly what it always drew.
+#include "analysis/AccelerationExport.h"
 #include "analysis/BundledGalaxies.h"
 #include "analysis/ClipboardCopy.h"
 #include "analysis/FitOverlay.h"
@@ -10,6 +11,8 @@
 #include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
 #include "lab/EvolutionWindow.h"
+#include "lab/GalaxyBrowser.h"
+#include "lab/LabWindow.h"
 #include "model/DiagramGeometry.h"
 #include "model/DisplayStyles.h"
 #include "model/PseudoIsothermalHalo.h"
@@ -29,6 +32,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +78,26 @@ void TForm1::wireComparison() {
     connect(Comparison->AutoFit, &QPushButton::clicked, this, &TForm1::AutoFitClick);
     connect(Comparison->LoadData, &QPushButton::clicked, this, &TForm1::LoadDataClick);
     connect(Comparison->Export, &QPushButton::clicked, this, &TForm1::ExportClick);
+    // The galaxy lab: its button in the column, and Ctrl+L anywhere on the fit panel, which keeps its
+    // designed look. The lab's window is made on first use, so the start does not wait for it.
+    const auto openLab = [this] {
+        guarded([this] {
+            auto* lab = findChild<LabWindow*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!lab)
+                lab = new LabWindow(this);
+            lab->setModelMeasurements(measuredAccelerations(state_));
+            lab->setOwnCurves(std::vector<ObservedCurve>(galaxyCurves_.begin() + bundledGalaxyCount(),
+                                                         galaxyCurves_.end()));
+            const ObservedCurve* shown = shownCurve();
+            if (!(shown && lab->chooseGalaxy(QString::fromStdString(shown->Name))) &&
+                !lab->browser()->current().Curve)
+                lab->chooseGalaxy("NGC3198");
+            lab->show();
+            lab->raise();
+            lab->activateWindow();
+        });
+    };
+    connect(Comparison->OpenLab, &QPushButton::clicked, this, openLab);
     // The disk in motion: the galaxy shown now, the draws of its own seed and number, the particle halo's
     // slider values. Its window too is made on first use.
     connect(Comparison->OpenEvolution, &QPushButton::clicked, this, [this] {
@@ -89,6 +113,9 @@ void TForm1::wireComparison() {
             motion->activateWindow();
         });
     });
+    auto* labKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), Panel4, nullptr, nullptr,
+                                 Qt::WidgetWithChildrenShortcut);
+    connect(labKey, &QShortcut::activated, this, openLab);
     // Whether the halo's sliders are free matters only while the halo is on.
     Comparison->FitHaloFree->setEnabled(Comparison->Halo->isChecked());
     showHaloValues();

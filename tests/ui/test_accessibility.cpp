@@ -210,7 +210,7 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
                                       "StringGrid1", "ScrollBar6", "ScrollBar5", "Button10",
                                       // the column beside the fit panel
                                       "GalaxyChoice", "HaloSwitch", "HaloDensity", "HaloCore", "FitDiskFree",
-                                      "AutoFit", "LoadData", "Export", "OpenEvolution"};
+                                      "AutoFit", "LoadData", "Export", "OpenLab", "OpenEvolution"};
 }
 
 void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
