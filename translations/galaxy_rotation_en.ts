@@ -532,11 +532,11 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Galaxienlabor …</source>
-        <translation type="unfinished"></translation>
+        <translation>Galaxy lab …</translation>
     </message>
     <message>
         <source>Galaxienlabor öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the galaxy lab</translation>
     </message>
     <message>
         <source>Scheibe in Bewegung…</source>
@@ -551,67 +551,67 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <name>ComparisonPage</name>
     <message>
         <source>Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without error bars the models cannot be compared.</translation>
     </message>
     <message>
         <source>nicht anpassbar</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be fitted</translation>
     </message>
     <message>
         <source>%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den wenigsten Annahmen am besten, ΔBIC &gt; 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: N = %2 data points. BIC = χ²_min + k ln N; the smallest BIC describes the data best with the fewest assumptions, ΔBIC &gt; 6 counts as a strong difference. ⊣ at the edge of the range.</translation>
     </message>
     <message>
         <source>,</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished">model</translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>k frei</source>
-        <translation type="unfinished"></translation>
+        <translation>k free</translation>
     </message>
     <message>
         <source>χ²</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²</translation>
     </message>
     <message>
         <source>χ²/Freiheitsgrad</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²/dof</translation>
     </message>
     <message>
         <source>BIC</source>
-        <translation type="unfinished"></translation>
+        <translation>BIC</translation>
     </message>
     <message>
         <source>ΔBIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔBIC</translation>
     </message>
     <message>
         <source>Bestwerte ± 1σ</source>
-        <translation type="unfinished"></translation>
+        <translation>Best fit ± 1σ</translation>
     </message>
     <message>
         <source>Alle Modelle anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit all models</translation>
     </message>
     <message>
         <source>Als CSV exportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>Export as CSV …</translation>
     </message>
     <message>
         <source>Modellvergleich exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the model comparison</translation>
     </message>
     <message>
         <source>Modellvergleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Model comparison</translation>
     </message>
     <message>
         <source>Erläuterung des Modellvergleichs</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation of the model comparison</translation>
     </message>
 </context>
 <context>
@@ -677,90 +677,90 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <name>CurvePage</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Scheibe</source>
-        <translation type="unfinished">Disk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Bulge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulge</translation>
     </message>
     <message>
         <source>sichtbar</source>
-        <translation type="unfinished"></translation>
+        <translation>visible</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo</translation>
     </message>
     <message>
         <source>gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>Kurve zeigen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Show curve: %1</translation>
     </message>
     <message>
         <source>Exportieren …</source>
-        <translation type="unfinished">Export …</translation>
+        <translation>Export …</translation>
     </message>
     <message>
         <source>Rotationskurve exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the rotation curve</translation>
     </message>
 </context>
 <context>
     <name>CurvePlot</name>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Sternscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellar disk</translation>
     </message>
     <message>
         <source>Bulge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulge</translation>
     </message>
     <message>
         <source>sichtbar gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>visible total</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo</translation>
     </message>
     <message>
         <source>Modell gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>model total</translation>
     </message>
     <message>
         <source>Messwerte ± 1σ</source>
-        <translation type="unfinished"></translation>
+        <translation>data ± 1σ</translation>
     </message>
     <message>
         <source>v [km/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>v [km/s]</translation>
     </message>
     <message>
         <source>r [kpc]</source>
-        <translation type="unfinished"></translation>
+        <translation>r [kpc]</translation>
     </message>
     <message>
         <source>(Daten − Modell)/σ</source>
-        <translation type="unfinished"></translation>
+        <translation>(data − model)/σ</translation>
     </message>
     <message>
         <source>Rotationskurve mit Residuen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation curve with residuals</translation>
     </message>
 </context>
 <context>
@@ -907,90 +907,90 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <name>GalaxyBrowser</name>
     <message>
         <source>eigene Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>own data</translation>
     </message>
     <message numerus="yes">
         <source>%1: eigene Daten, %n Messpunkte</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: own data, %n data point</numerusform>
+            <numerusform>%1: own data, %n data points</numerusform>
         </translation>
     </message>
     <message>
         <source>, %1 Mpc</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Mpc</translation>
     </message>
     <message>
         <source> – ohne Fehlerbalken: keine Anpassung möglich</source>
-        <translation type="unfinished"></translation>
+        <translation> – without error bars: no fit possible</translation>
     </message>
     <message>
         <source>Galaxie suchen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Search galaxy …</translation>
     </message>
     <message>
         <source>alle Typen</source>
-        <translation type="unfinished"></translation>
+        <translation>all types</translation>
     </message>
     <message>
         <source>jede Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>any quality</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>quality high</translation>
     </message>
     <message>
         <source>Qualität mittel</source>
-        <translation type="unfinished"></translation>
+        <translation>quality medium</translation>
     </message>
     <message>
         <source>Qualität niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>quality low</translation>
     </message>
     <message>
         <source>Galaxie</source>
-        <translation type="unfinished"></translation>
+        <translation>Galaxy</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>D [Mpc]</source>
-        <translation type="unfinished"></translation>
+        <translation>D [Mpc]</translation>
     </message>
     <message>
         <source>V_flach [km/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>V_flat [km/s]</translation>
     </message>
     <message>
         <source>L[3,6 µm] [10⁹ L☉]</source>
-        <translation type="unfinished"></translation>
+        <translation>L[3.6 µm] [10⁹ L☉]</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Galaxie suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search galaxy</translation>
     </message>
     <message>
         <source>Nach Hubble-Typ filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter by Hubble type</translation>
     </message>
     <message>
         <source>Nach Qualität filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter by quality</translation>
     </message>
     <message>
         <source>Galaxienliste</source>
-        <translation type="unfinished"></translation>
+        <translation>List of galaxies</translation>
     </message>
     <message>
         <source>Angaben zur gewählten Galaxie</source>
-        <translation type="unfinished"></translation>
+        <translation>Details of the chosen galaxy</translation>
     </message>
 </context>
 <context>
@@ -1123,134 +1123,134 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>,</source>
         <extracomment>the decimal separator of numbers in the galaxy lab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <source>Hubble-Fluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubble flow</translation>
     </message>
     <message>
         <source>Spitze des Roten-Riesen-Asts</source>
-        <translation type="unfinished"></translation>
+        <translation>tip of the red giant branch</translation>
     </message>
     <message>
         <source>Cepheiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cepheids</translation>
     </message>
     <message>
         <source>Ursa-Major-Haufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursa Major cluster</translation>
     </message>
     <message>
         <source>Supernovae</source>
-        <translation type="unfinished"></translation>
+        <translation>supernovae</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>mittel</source>
-        <translation type="unfinished"></translation>
+        <translation>medium</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>%1, %2 ± %3 Mpc (%4), i = %5° ± %6°, Qualität %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ± %3 Mpc (%4), i = %5° ± %6°, quality %7</translation>
     </message>
     <message>
         <source>Pseudo-isotherm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo-isothermal</translation>
     </message>
     <message>
         <source>NFW</source>
-        <translation type="unfinished"></translation>
+        <translation>NFW</translation>
     </message>
     <message>
         <source>Burkert</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkert</translation>
     </message>
     <message>
         <source>Einasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Einasto</translation>
     </message>
     <message>
         <source>Kein Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>No halo</translation>
     </message>
     <message>
         <source>MOND</source>
-        <translation type="unfinished"></translation>
+        <translation>MOND</translation>
     </message>
     <message>
         <source>Υ_Scheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Υ_disk</translation>
     </message>
     <message>
         <source>Υ_Bulge</source>
-        <translation type="unfinished"></translation>
+        <translation>Υ_bul</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>i</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>ρ₀</source>
-        <translation type="unfinished"></translation>
+        <translation>ρ₀</translation>
     </message>
     <message>
         <source>r_c</source>
-        <translation type="unfinished"></translation>
+        <translation>r_c</translation>
     </message>
     <message>
         <source>V₂₀₀</source>
-        <translation type="unfinished"></translation>
+        <translation>V₂₀₀</translation>
     </message>
     <message>
         <source>C₂₀₀</source>
-        <translation type="unfinished"></translation>
+        <translation>C₂₀₀</translation>
     </message>
     <message>
         <source>r_s</source>
-        <translation type="unfinished"></translation>
+        <translation>r_s</translation>
     </message>
     <message>
         <source>ρ_s</source>
-        <translation type="unfinished"></translation>
+        <translation>ρ_s</translation>
     </message>
     <message>
         <source>α</source>
-        <translation type="unfinished"></translation>
+        <translation>α</translation>
     </message>
     <message>
         <source>a₀</source>
-        <translation type="unfinished"></translation>
+        <translation>a₀</translation>
     </message>
 </context>
 <context>
     <name>LabWindow</name>
     <message>
         <source>Rotationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation curve</translation>
     </message>
     <message>
         <source>Galaxienlabor</source>
-        <translation type="unfinished"></translation>
+        <translation>Galaxy lab</translation>
     </message>
     <message>
         <source>Seiten des Galaxienlabors</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages of the galaxy lab</translation>
     </message>
     <message>
         <source>Beschleunigungsrelation</source>
@@ -1266,122 +1266,122 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>χ²-Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>χ² landscape</translation>
     </message>
     <message>
         <source>Modellvergleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Model comparison</translation>
     </message>
 </context>
 <context>
     <name>LandscapePage</name>
     <message>
         <source>Wähle zwei verschiedene freie Parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose two different free parameters.</translation>
     </message>
     <message>
         <source>Diese Daten haben keine Fehlerbalken: ohne sie gibt es kein χ².</source>
-        <translation type="unfinished"></translation>
+        <translation>These data have no error bars: without them there is no χ².</translation>
     </message>
     <message>
         <source>Für diese Auswahl ist keine Anpassung möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fit is possible for this choice.</translation>
     </message>
     <message>
         <source>Wird berechnet …</source>
-        <translation type="unfinished"></translation>
+        <translation>Computing …</translation>
     </message>
     <message>
         <source>Die Karte konnte nicht berechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The map could not be computed.</translation>
     </message>
     <message>
         <source>Abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>Δχ² = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δχ² = %1</translation>
     </message>
     <message>
         <source>bester Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>best fit</translation>
     </message>
     <message>
         <source>log₁₀ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>log₁₀ %1</translation>
     </message>
     <message>
         <source>%1 – profiliert: die übrigen freien Parameter an jedem Punkt neu angepasst; Konturen Δχ² = 2,30 und 6,18 umschließen die gemeinsamen 68-%- und 95-%-Bereiche.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – profiled: the other free parameters fitted anew at every point; the contours Δχ² = 2.30 and 6.18 outline the joint 68 % and 95 % regions.</translation>
     </message>
     <message>
         <source>%1 – Schnitt: die übrigen Parameter am besten Fit festgehalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – slice: the other parameters held at the best fit.</translation>
     </message>
     <message>
         <source>Schnitt (übrige festgehalten)</source>
-        <translation type="unfinished"></translation>
+        <translation>slice (others held)</translation>
     </message>
     <message>
         <source>profiliert (übrige angepasst)</source>
-        <translation type="unfinished"></translation>
+        <translation>profiled (others fitted)</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Compute</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Exportieren …</source>
-        <translation type="unfinished">Export …</translation>
+        <translation>Export …</translation>
     </message>
     <message>
         <source> × Gitter</source>
-        <translation type="unfinished"></translation>
+        <translation> × grid</translation>
     </message>
     <message>
         <source>Parameter der waagerechten Achse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter of the horizontal axis</translation>
     </message>
     <message>
         <source>Parameter der senkrechten Achse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter of the vertical axis</translation>
     </message>
     <message>
         <source>Schnitt oder profiliert</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice or profiled</translation>
     </message>
     <message>
         <source>Gitterpunkte je Achse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid points per axis</translation>
     </message>
     <message>
         <source>χ²-Landschaft berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Compute the χ² landscape</translation>
     </message>
     <message>
         <source>Berechnung abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the computation</translation>
     </message>
     <message>
         <source>χ²-Landschaft exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the χ² landscape</translation>
     </message>
     <message>
         <source>Fortschritt der Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress of the computation</translation>
     </message>
     <message>
         <source>Erläuterung der Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation of the map</translation>
     </message>
     <message>
         <source>Karte von Δχ²</source>
-        <translation type="unfinished"></translation>
+        <translation>Map of Δχ²</translation>
     </message>
 </context>
 <context>
@@ -1445,91 +1445,91 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <name>ModelPanel</name>
     <message>
         <source>frei</source>
-        <translation type="unfinished"></translation>
+        <translation>free</translation>
     </message>
     <message>
         <source>Wert von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Value of %1</translation>
     </message>
     <message>
         <source>%1 frei anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit %1 freely</translation>
     </message>
     <message>
         <source>%1, Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, value</translation>
     </message>
     <message>
         <source>Diese Daten haben keine Fehlerbalken: ohne sie ist keine Anpassung möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>These data have no error bars: without them no fit is possible.</translation>
     </message>
     <message>
         <source>Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum disk needs a galaxy with a stellar disk.</translation>
     </message>
     <message>
         <source>Diese Anpassung ist nicht möglich: zu wenige Messpunkte für die freien Parameter, oder keiner ist frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>This fit is not possible: too few data points for the free parameters, or none is free.</translation>
     </message>
     <message>
         <source>Maximale Scheibe: Υ_Scheibe = %1 festgehalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum disk: Υ_disk = %1 held.</translation>
     </message>
     <message>
         <source>χ² = %1 (Daten %2 + Priors %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>χ² = %1 (data %2 + priors %3)</translation>
     </message>
     <message>
         <source>χ²/Freiheitsgrad = %1 (%2 Punkte, %3 frei), RMS = %4 km/s</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²/dof = %1 (%2 points, %3 free), RMS = %4 km/s</translation>
     </message>
     <message>
         <source> (am Rand des Bereichs)</source>
-        <translation type="unfinished"></translation>
+        <translation> (at the edge of its range)</translation>
     </message>
     <message>
         <source>Fehler: 1σ aus der Kovarianz am besten Fit, nicht mit χ²/Freiheitsgrad skaliert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: 1σ from the covariance at the best fit, not scaled by χ²/dof.</translation>
     </message>
     <message>
         <source>ν der Beschleunigungsrelation</source>
-        <translation type="unfinished"></translation>
+        <translation>ν of the acceleration relation</translation>
     </message>
     <message>
         <source>ν „einfach“</source>
-        <translation type="unfinished"></translation>
+        <translation>ν “simple”</translation>
     </message>
     <message>
         <source>ν „Standard“</source>
-        <translation type="unfinished"></translation>
+        <translation>ν “standard”</translation>
     </message>
     <message>
         <source>Priors wie Li et al. 2020</source>
-        <translation type="unfinished"></translation>
+        <translation>Priors as Li et al. 2020</translation>
     </message>
     <message>
         <source>Anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Maximale Scheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum disk</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished">model</translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Interpolationsfunktion von MOND</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolating function of MOND</translation>
     </message>
     <message>
         <source>Maximale Scheibe anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit with the maximum disk</translation>
     </message>
     <message>
         <source>Ergebnis der Anpassung</source>
-        <translation type="unfinished">Result of the fit</translation>
+        <translation>Result of the fit</translation>
     </message>
 </context>
 <context>
@@ -1571,11 +1571,11 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <name>QObject</name>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;Daten als CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png);;PDF document (*.pdf);;Data as CSV (*.csv)</translation>
     </message>
 </context>
 <context>
