@@ -6,6 +6,7 @@
 #include "model/ModelState.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
+#include "platform/VectorUnit.h"
 #include "probe/ForceSum.h"
 #include "probe/HaloForceSum.h"
 #include "probe/ModelForce.h"
@@ -161,6 +162,15 @@ void BM_RenderWithHaloFast(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_RenderWithHaloFast)->Unit(benchmark::kMicrosecond);
+
+#ifdef GALAXY_X86_VECTOR_UNITS
+// The same render on a processor without AVX-512, where the halo's pass runs four doubles wide.
+void BM_RenderWithHaloFastAvx2(benchmark::State& bench) {
+    const ForcedVectorUnit avx2(VectorUnit::Avx2);
+    BM_RenderWithHaloFast(bench);
+}
+BENCHMARK(BM_RenderWithHaloFastAvx2)->Unit(benchmark::kMicrosecond);
+#endif
 
 // Prints as usual, then the ratio of each baseline's median real time to its fast version's.
 class RatiosReporter : public benchmark::ConsoleReporter {

@@ -42,11 +42,17 @@ std::int32_t outOfBound(std::int32_t v) {
     return static_cast<std::uint32_t>(v) + CoordinateBound > static_cast<std::uint32_t>(2 * CoordinateBound);
 }
 
-// Rotates (and with WithPixels projects) one block, writing Doubtful as the x of every point it cannot
-// decide, and returns whether it wrote any. Points beyond CoordinateBound are rotated as the origin and
-// marked, so every conversion stays in range. Everything is integer or double arithmetic without
-// branches: a flag array or an early exit would keep the compiler from using wide vectors.
-template <bool WithPixels>
+// What a pass over a block writes: the rotated points, or those and their pixels, or only the pixels (the
+// halo's points are drawn and then forgotten, and storing three coordinates per point costs more shuffles
+// than their rotation).
+enum class Output { Rotated, RotatedAndPixels, PixelsOnly };
+
+// Rotates (and with pixels projects) one block, writing Doubtful as the x of every point it cannot
+// decide (with PixelsOnly: as its pixel index), and returns whether it wrote any. Points beyond
+// CoordinateBound are rotated as the origin and marked, so every conversion stays in range. Everything is
+// integer or double arithmetic without branches: a flag array or an early exit would keep the compiler from
+// using wide vectors.
+template <Output What>
 GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, GridPoint* __restrict out,
                                              int count, Coefficients c, PixelTarget target) {
     std::int32_t anyDoubtful = 0;
@@ -62,7 +68,7 @@ GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, Gri
         const double nearestTie =
             std::max(std::max(std::fabs(x2 - rx), std::fabs(y1 - ry)), std::fabs(z2 - rz));
         std::int32_t doubtful = beyond | (nearestTie > 0.5 - TieMargin);
-        if constexpr (WithPixels) {
+        if constexpr (What != Output::Rotated) {
             const double depth = rz + ViewingDistance;
             const double column = ScreenCentre.x + roundHalfEvenInLoop((ViewingDistance * rx) / depth);
             const double row = ScreenCentre.y + roundHalfEvenInLoop((ViewingDistance * ry) / depth);
@@ -70,47 +76,53 @@ GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, Gri
                 (column >= 0.0) & (column < target.width) & (row >= 0.0) & (row < target.height);
             const std::int32_t index = static_cast<std::int32_t>(inside ? row : 0.0) * target.width +
                                        static_cast<std::int32_t>(inside ? column : 0.0);
-            target.pixelIndex[i] = inside ? index : Outside;
             doubtful |= depth == 0.0; // ProjectPoint decides what a point at the eye's depth does
+            const std::int32_t pixel = inside ? index : Outside;
+            if constexpr (What == Output::PixelsOnly)
+                target.pixelIndex[i] = doubtful ? Doubtful : pixel;
+            else
+                target.pixelIndex[i] = pixel;
         }
-        out[i].x = doubtful ? Doubtful : static_cast<std::int32_t>(rx);
-        out[i].y = static_cast<std::int32_t>(ry);
-        out[i].z = static_cast<std::int32_t>(rz);
+        if constexpr (What != Output::PixelsOnly) {
+            out[i].x = doubtful ? Doubtful : static_cast<std::int32_t>(rx);
+            out[i].y = static_cast<std::int32_t>(ry);
+            out[i].z = static_cast<std::int32_t>(rz);
+        }
         anyDoubtful |= doubtful;
     }
     return anyDoubtful != 0;
 }
 
 #ifdef GALAXY_X86_VECTOR_UNITS
-template <bool WithPixels>
+template <Output What>
 GALAXY_TARGET_AVX512 bool rotateBlockAvx512(const GridPoint* in, GridPoint* out, int count, Coefficients c,
                                             PixelTarget target) {
-    return rotateBlockBody<WithPixels>(in, out, count, c, target);
+    return rotateBlockBody<What>(in, out, count, c, target);
 }
-template <bool WithPixels>
+template <Output What>
 GALAXY_TARGET_AVX2 bool rotateBlockAvx2(const GridPoint* in, GridPoint* out, int count, Coefficients c,
                                         PixelTarget target) {
-    return rotateBlockBody<WithPixels>(in, out, count, c, target);
+    return rotateBlockBody<What>(in, out, count, c, target);
 }
 #endif
-template <bool WithPixels>
+template <Output What>
 bool rotateBlockScalar(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
-    return rotateBlockBody<WithPixels>(in, out, count, c, target);
+    return rotateBlockBody<What>(in, out, count, c, target);
 }
 
-template <bool WithPixels>
+template <Output What>
 bool rotateBlock(const GridPoint* in, GridPoint* out, int count, Coefficients c, PixelTarget target) {
 #ifdef GALAXY_X86_VECTOR_UNITS
     switch (activeVectorUnit()) {
     case VectorUnit::Avx512:
-        return rotateBlockAvx512<WithPixels>(in, out, count, c, target);
+        return rotateBlockAvx512<What>(in, out, count, c, target);
     case VectorUnit::Avx2:
-        return rotateBlockAvx2<WithPixels>(in, out, count, c, target);
+        return rotateBlockAvx2<What>(in, out, count, c, target);
     case VectorUnit::Scalar:
         break;
     }
 #endif
-    return rotateBlockScalar<WithPixels>(in, out, count, c, target);
+    return rotateBlockScalar<What>(in, out, count, c, target);
 }
 
 Coefficients coefficientsOf(const ViewRotation& rotation) {
@@ -123,7 +135,7 @@ void rotateStarsFast(const GridPoint* in, GridPoint* out, int count, const ViewR
     const Coefficients c = coefficientsOf(rotation);
     for (int start = 0; start < count; start += BlockSize) {
         const int n = std::min(BlockSize, count - start);
-        if (!rotateBlock<false>(in + start, out + start, n, c, PixelTarget{nullptr, 0, 0}))
+        if (!rotateBlock<Output::Rotated>(in + start, out + start, n, c, PixelTarget{nullptr, 0, 0}))
             continue;
         for (int i = start; i < start + n; ++i)
             if (out[i].x == Doubtful)
@@ -136,6 +148,29 @@ void rotateAndDrawStarsFast(const GridPoint* in, GridPoint* out, int count, cons
     rotateAndDrawPointsFast(in, out, count, rotation, scene, Colors::Yellow);
 }
 
+namespace {
+// Projects one block into target's pixel indices, the doubtful points exactly; with Output::RotatedAndPixels
+// the rotated points go to out as well.
+template <Output What>
+void rotateAndProjectBlock(const GridPoint* in, GridPoint* out, int n, const ViewRotation& rotation,
+                           Coefficients c, PixelTarget target) {
+    if (!rotateBlock<What>(in, out, n, c, target))
+        return;
+    for (int i = 0; i < n; ++i) {
+        const bool doubtful =
+            What == Output::PixelsOnly ? target.pixelIndex[i] == Doubtful : out[i].x == Doubtful;
+        if (!doubtful)
+            continue;
+        const GridPoint rotated = rotatePoint(in[i], rotation);
+        if constexpr (What != Output::PixelsOnly)
+            out[i] = rotated;
+        const PixelPoint p = ProjectPoint(rotated);
+        const bool inside = p.x >= 0 && p.y >= 0 && p.x < target.width && p.y < target.height;
+        target.pixelIndex[i] = inside ? p.y * target.width + p.x : Outside;
+    }
+}
+} // namespace
+
 void rotateAndDrawPointsFast(const GridPoint* in, GridPoint* out, int count, const ViewRotation& rotation,
                              Canvas& scene, Rgb color) {
     const Coefficients c = coefficientsOf(rotation);
@@ -145,15 +180,24 @@ void rotateAndDrawPointsFast(const GridPoint* in, GridPoint* out, int count, con
     const std::uint32_t packed = packPixel(color);
     for (int start = 0; start < count; start += BlockSize) {
         const int n = std::min(BlockSize, count - start);
-        if (rotateBlock<true>(in + start, out + start, n, c, target))
-            for (int i = 0; i < n; ++i)
-                if (out[start + i].x == Doubtful) {
-                    out[start + i] = rotatePoint(in[start + i], rotation);
-                    const PixelPoint p = ProjectPoint(out[start + i]);
-                    pixelIndex[i] = scene.contains(p.x, p.y) ? p.y * scene.width() + p.x : Outside;
-                }
+        rotateAndProjectBlock<Output::RotatedAndPixels>(in + start, out + start, n, rotation, c, target);
         for (int i = 0; i < n; ++i)
             if (pixelIndex[i] != Outside)
                 pixels[pixelIndex[i]] = packed;
+    }
+}
+
+void rotateAndMarkPointsFast(const GridPoint* in, int count, const ViewRotation& rotation,
+                             std::uint8_t* marks, int width, int height) {
+    const Coefficients c = coefficientsOf(rotation);
+    std::int32_t pixelIndex[BlockSize];
+    const PixelTarget target{pixelIndex, width, height};
+    const std::int32_t spare = width * height;
+    for (int start = 0; start < count; start += BlockSize) {
+        const int n = std::min(BlockSize, count - start);
+        rotateAndProjectBlock<Output::PixelsOnly>(in + start, nullptr, n, rotation, c, target);
+        // Without a branch: a point off the picture marks the spare byte, so no guess can go wrong.
+        for (int i = 0; i < n; ++i)
+            marks[pixelIndex[i] == Outside ? spare : pixelIndex[i]] = 1;
     }
 }
