@@ -5,6 +5,7 @@
 #include "lab/GalaxyBrowser.h"
 #include "lab/LandscapePage.h"
 #include "lab/RarPage.h"
+#include "lab/SamplePage.h"
 #include "lab/TeacherNotesPage.h"
 #include "lab/TullyFisherPage.h"
 
@@ -29,6 +30,7 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     ownPages_ = {{curve_, QT_TR_NOOP("Rotationskurve")},
                  {landscape_, QT_TR_NOOP("χ²-Landschaft")},
                  {comparison_, QT_TR_NOOP("Modellvergleich")},
+                 {new SamplePage, QT_TR_NOOP("Alle auf einmal")},
                  {rar_, QT_TR_NOOP("Beschleunigungsrelation")},
                  {tullyFisher_, QT_TR_NOOP("Tully-Fisher")},
                  {new TeacherNotesPage, QT_TR_NOOP("Hinweise für Lehrkräfte")}};

@@ -10,6 +10,7 @@
 #include "lab/LabWindow.h"
 #include "lab/LandscapePage.h"
 #include "lab/ModelPanel.h"
+#include "lab/SamplePage.h"
 #include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
@@ -64,6 +65,7 @@ private slots:
     void exportsCarryTheCredit();
     void theProfiledMapRunsAsideAndCentresOnTheFit();
     void theComparisonTableGivesEachModelsBic();
+    void theWholeSampleIsFittedAsideAndPlotted();
     void theDesignedWindowIsUnchangedAfterTheLab();
 };
 
@@ -263,6 +265,32 @@ void GalaxyLabTest::theComparisonTableGivesEachModelsBic() {
     QCOMPARE(page->table()->item(1, 1)->text(), QString("5"));
     const QString csv = page->csv();
     QVERIFY(csv.split('\n').at(2).startsWith("nfw,5,")); // the header, iso, then nfw
+}
+
+void GalaxyLabTest::theWholeSampleIsFittedAsideAndPlotted() {
+    SamplePage page;
+    QSignalSpy done(&page, &SamplePage::finished);
+    QVERIFY(page.start("iso", false));
+    QVERIFY(!page.start("nfw", false)); // one run at a time
+    QVERIFY(done.wait(60000));
+    QCOMPARE(page.rows().size(), sparcCatalogue().size());
+    QCOMPARE(QString::fromStdString(page.rows().front().Galaxy),
+             QString::fromStdString(sparcCatalogue().front().Galaxy.Name));
+    QVERIFY(page.plotQuantities("luminosity", "rc_kpc"));
+    QCPGraph* points = page.plot()->graph(0);
+    QVERIFY(points);
+    QVERIFY(points->dataCount() > 150);
+    QVERIFY(page.plotQuantities("rc_kpc", "")); // a histogram of the core radii
+    QCOMPARE(page.plot()->graphCount(), 0);
+    QVERIFY(!page.plotQuantities("v200_kms", "")); // not a parameter of this model
+    QTemporaryDir dir;
+    QVERIFY(page.exportTo(dir.filePath("iso.csv")));
+    QFile csv(dir.filePath("iso.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.at(0).startsWith("# Data: SPARC"));
+    QVERIFY(lines.at(1).startsWith("galaxy,model,"));
+    QCOMPARE(lines.size(), 2 + int(sparcCatalogue().size()));
 }
 
 GALAXY_QTEST(GalaxyLabTest);
