@@ -1272,6 +1272,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Modellvergleich</source>
         <translation>Model comparison</translation>
     </message>
+    <message>
+        <source>Alle auf einmal</source>
+        <translation>All at once</translation>
+    </message>
 </context>
 <context>
     <name>LandscapePage</name>
@@ -1679,6 +1683,121 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Hinweise zu den Daten</source>
         <translation>Notes on the data</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePage</name>
+    <message>
+        <source>Fit: %1</source>
+        <translation>Fit: %1</translation>
+    </message>
+    <message>
+        <source>Fit: χ²/Freiheitsgrad</source>
+        <translation>Fit: χ²/dof</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft L[3,6 µm] [10⁹ L☉]</source>
+        <translation>Luminosity L[3.6 µm] [10⁹ L☉]</translation>
+    </message>
+    <message>
+        <source>Entfernung [Mpc]</source>
+        <translation>Distance [Mpc]</translation>
+    </message>
+    <message>
+        <source>Skalenlänge der Scheibe [kpc]</source>
+        <translation>Disk scale length [kpc]</translation>
+    </message>
+    <message>
+        <source>HI-Masse [10⁹ M☉]</source>
+        <translation>HI mass [10⁹ M☉]</translation>
+    </message>
+    <message>
+        <source>V_flach [km/s]</source>
+        <translation>V_flat [km/s]</translation>
+    </message>
+    <message>
+        <source>Flächenhelligkeit der Scheibe [L☉/pc²]</source>
+        <translation>Disk surface brightness [L☉/pc²]</translation>
+    </message>
+    <message>
+        <source>Hubble-Typ (0 = S0 … 11 = BCD)</source>
+        <translation>Hubble type (0 = S0 … 11 = BCD)</translation>
+    </message>
+    <message>
+        <source>Anzahl (Histogramm)</source>
+        <translation>Count (histogram)</translation>
+    </message>
+    <message>
+        <source>Anzahl der Galaxien</source>
+        <translation>Number of galaxies</translation>
+    </message>
+    <message>
+        <source>Noch nichts angepasst: wähle ein Modell und „Alle anpassen“.</source>
+        <translation>Nothing fitted yet: choose a model and “Fit all”.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Galaxien angepasst, %3 gescheitert; gezeigt %4.</source>
+        <translation>%1: %2 galaxies fitted, %3 failed; %4 shown.</translation>
+    </message>
+    <message>
+        <source>Priors wie Li et al. 2020</source>
+        <translation>Priors as Li et al. 2020</translation>
+    </message>
+    <message>
+        <source>Alle anpassen</source>
+        <translation>Fit all</translation>
+    </message>
+    <message>
+        <source>log x</source>
+        <translation>log x</translation>
+    </message>
+    <message>
+        <source>log y</source>
+        <translation>log y</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Modell für alle Galaxien</source>
+        <translation>Model for all galaxies</translation>
+    </message>
+    <message>
+        <source>Alle Galaxien anpassen</source>
+        <translation>Fit all galaxies</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Anpassungen</source>
+        <translation>Progress of the fits</translation>
+    </message>
+    <message>
+        <source>Größe der waagerechten Achse</source>
+        <translation>Quantity of the horizontal axis</translation>
+    </message>
+    <message>
+        <source>Größe der senkrechten Achse</source>
+        <translation>Quantity of the vertical axis</translation>
+    </message>
+    <message>
+        <source>Waagerechte Achse logarithmisch</source>
+        <translation>Horizontal axis logarithmic</translation>
+    </message>
+    <message>
+        <source>Senkrechte Achse logarithmisch</source>
+        <translation>Vertical axis logarithmic</translation>
+    </message>
+    <message>
+        <source>Stichprobe exportieren</source>
+        <translation>Export the sample</translation>
+    </message>
+    <message>
+        <source>Stand der Anpassungen</source>
+        <translation>State of the fits</translation>
+    </message>
+    <message>
+        <source>Diagramm der Stichprobe</source>
+        <translation>Diagram of the sample</translation>
     </message>
 </context>
 <context>
