@@ -11,19 +11,6 @@ namespace {
 // at this speed, which only ever happens for a model with next to no mass.
 constexpr double SmallestSpeedForSlope = 1e-3;
 
-// 2 g(x) - x g'(x) for the halo shape g(x) = 1 - arctan(x)/x: the core radius' share of the halo's
-// derivative. The two terms cancel to order x^4 near the centre, where the series takes over.
-double haloCoreSlopeFactor(double x) {
-    if (std::fabs(x) < 1e-2) {
-        const double x2 = x * x;
-        return x2 * x2 * (2.0 / 5.0 - x2 * 4.0 / 7.0);
-    }
-    const double atanX = std::atan(x);
-    const double g = 1.0 - atanX / x;
-    const double xSlope = (atanX - x / (1.0 + x * x)) / x;
-    return 2.0 * g - xSlope;
-}
-
 bool allFiniteAtLeastZero(const std::vector<double>& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v >= 0.0; });
 }
@@ -119,9 +106,8 @@ std::vector<double> FitObjective::parametersOf(const FitSliders& sliders) const 
 // What a parameter vector fixes for every point: worked out once per evaluation, not per point.
 struct FitObjective::Model {
     ExponentialDisk Disk{DiskSliders::ScaleLengthStart, 0.0}; // no mass unless the model disk is used
-    double HaloCoreKpc = 1.0;
-    double HaloAsymptote = 0.0; // 4 pi G rho_h r_c^2 in (m/s)^2
-    int HaloIndex = 0;          // where the halo's parameters start
+    HaloParameters Halo;
+    int HaloIndex = 0; // where the halo's parameters start
 };
 
 FitObjective::Model FitObjective::modelAt(const double* parameters) const {
@@ -136,12 +122,8 @@ FitObjective::Model FitObjective::modelAt(const double* parameters) const {
     }
     if (haloOn_) {
         model.HaloIndex = k;
-        const HaloParameters halo = haloFree_ ? haloParametersAt(parameters[k], parameters[k + 1])
-                                              : haloParametersAt(fixed_.HaloDensity, fixed_.HaloCore);
-        model.HaloCoreKpc = halo.CoreRadius;
-        const double coreMetres = halo.CoreRadius * units::Kiloparsec;
-        model.HaloAsymptote =
-            units::FourPiG * kilogramsPerCubicMetre(halo.CentralDensity) * coreMetres * coreMetres;
+        model.Halo = haloFree_ ? haloParametersAt(parameters[k], parameters[k + 1])
+                               : haloParametersAt(fixed_.HaloDensity, fixed_.HaloCore);
     }
     return model;
 }
@@ -160,16 +142,14 @@ FitObjective::Terms FitObjective::terms(const Model& model, int point, bool with
         }
     }
     if (haloOn_) {
-        const double x = r / model.HaloCoreKpc;
-        const double haloSquared = model.HaloAsymptote * haloShape(x) / units::KmPerSSquared;
-        t.speedSquared += haloSquared;
+        const HaloSpeedSquared halo = haloSpeedSquaredWithSlopes(r, model.Halo);
+        t.speedSquared += halo.Value;
         if (haloFree_ && withDerivatives) {
-            // Linear in the density, which grows by a factor of ten every DensityStepsPerDecade steps;
-            // the core radius enters as r_c^2 g(r / r_c).
+            // The density grows by a factor of ten every DensityStepsPerDecade steps, the core radius by
+            // CoreRadiusPerStep a step.
             const int k = model.HaloIndex;
-            t.slope[k] = haloSquared * std::numbers::ln10 / FitHaloSliders::DensityStepsPerDecade;
-            t.slope[k + 1] = model.HaloAsymptote / units::KmPerSSquared / model.HaloCoreKpc *
-                             haloCoreSlopeFactor(x) * FitHaloSliders::CoreRadiusPerStep;
+            t.slope[k] = halo.PerLogDensity * std::numbers::ln10 / FitHaloSliders::DensityStepsPerDecade;
+            t.slope[k + 1] = halo.PerCoreRadius * FitHaloSliders::CoreRadiusPerStep;
         }
     }
     return t;

@@ -24,11 +24,36 @@ double haloShape(double x) {
     return 1.0 - std::atan(x) / x;
 }
 
-double haloSpeedSquared(double radiusKpc, const HaloParameters& halo) {
+namespace {
+// 4 pi G rho_h r_c^2 in (m/s)^2, the square of the speed far out.
+double haloAsymptote(const HaloParameters& halo) {
     const double coreMetres = halo.CoreRadius * units::Kiloparsec;
-    const double asymptote =
-        units::FourPiG * kilogramsPerCubicMetre(halo.CentralDensity) * coreMetres * coreMetres; // (m/s)^2
-    return asymptote * haloShape(radiusKpc / halo.CoreRadius) / units::KmPerSSquared;
+    return units::FourPiG * kilogramsPerCubicMetre(halo.CentralDensity) * coreMetres * coreMetres;
+}
+
+// 2 g(x) - x g'(x) for the halo shape g(x) = 1 - arctan(x)/x: v^2 = A r_c^2 g(r / r_c) changes with r_c
+// by A r_c (2 g - x g'). The two terms cancel to order x^4 near the centre, where the series takes over.
+double haloCoreSlopeFactor(double x) {
+    if (std::fabs(x) < 1e-2) {
+        const double x2 = x * x;
+        return x2 * x2 * (2.0 / 5.0 - x2 * 4.0 / 7.0);
+    }
+    const double atanX = std::atan(x);
+    const double g = 1.0 - atanX / x;
+    const double xSlope = (atanX - x / (1.0 + x * x)) / x;
+    return 2.0 * g - xSlope;
+}
+} // namespace
+
+double haloSpeedSquared(double radiusKpc, const HaloParameters& halo) {
+    return haloAsymptote(halo) * haloShape(radiusKpc / halo.CoreRadius) / units::KmPerSSquared;
+}
+
+HaloSpeedSquared haloSpeedSquaredWithSlopes(double radiusKpc, const HaloParameters& halo) {
+    const double asymptote = haloAsymptote(halo);
+    const double x = radiusKpc / halo.CoreRadius;
+    const double value = asymptote * haloShape(x) / units::KmPerSSquared;
+    return {value, value, asymptote / units::KmPerSSquared / halo.CoreRadius * haloCoreSlopeFactor(x)};
 }
 
 double haloEnclosedMass(double radiusKpc, const HaloParameters& halo) {

@@ -37,5 +37,14 @@ double haloSpeedSquared(double radiusKpc, const HaloParameters& halo);
 // 1 - arctan(x) / x, accurate also for small x where the two terms nearly cancel.
 double haloShape(double x);
 
+// v^2 as haloSpeedSquared gives it, with its derivatives with respect to the halo's parameters: v^2 is
+// linear in rho_h, so d(v^2)/d(ln rho_h) = v^2; PerCoreRadius is d(v^2)/d(r_c) in (km/s)^2 per kpc.
+struct HaloSpeedSquared {
+    double Value = 0.0;
+    double PerLogDensity = 0.0;
+    double PerCoreRadius = 0.0;
+};
+HaloSpeedSquared haloSpeedSquaredWithSlopes(double radiusKpc, const HaloParameters& halo);
+
 // The mass inside a radius (kpc), in solar masses: 4 pi rho_h r_c^3 (x - arctan x) with x = r / r_c.
 double haloEnclosedMass(double radiusKpc, const HaloParameters& halo);
