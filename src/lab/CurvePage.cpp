@@ -71,8 +71,8 @@ void CurvePage::redraw() {
     if (!galaxy_.Curve)
         return;
     const GalaxyFitRequest request = panel_->request();
-    plot_->show(modelComponents(request, panel_->parameters()),
-                tr("%1 – %2").arg(galaxy_.Name, LabText::modelName(panel_->model().Key)));
+    plot_->showCurve(modelComponents(request, panel_->parameters()),
+                     tr("%1 – %2").arg(galaxy_.Name, LabText::modelName(panel_->model().Key)));
 }
 
 bool CurvePage::exportTo(const QString& path) {

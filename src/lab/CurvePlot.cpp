@@ -75,7 +75,7 @@ void CurvePlot::retranslate() {
     replot();
 }
 
-void CurvePlot::show(const ModelComponents& parts, const QString& title) {
+void CurvePlot::showCurve(const ModelComponents& parts, const QString& title) {
     shown_ = parts;
     title_->setText(title);
     const QVector<double> r(parts.RadiusKpc.begin(), parts.RadiusKpc.end());

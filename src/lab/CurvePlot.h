@@ -15,7 +15,7 @@ public:
 
     explicit CurvePlot(QWidget* parent = nullptr);
 
-    void show(const ModelComponents& parts, const QString& title);
+    void showCurve(const ModelComponents& parts, const QString& title);
     void setPartShown(Part part, bool shown);
     bool partShown(Part part) const;
     // The plot's data as CSV (without the credit line).

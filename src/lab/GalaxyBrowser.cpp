@@ -73,7 +73,8 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from a sample of rows once, not from all 175 at every layout: the window opens faster.
+    table_->horizontalHeader()->setResizeContentsPrecision(20);
     words_ = new QLabel(this);
     words_->setObjectName("LabGalaxyWords");
     words_->setWordWrap(true);
@@ -91,6 +92,7 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
 
     fill();
     retranslate();
+    table_->resizeColumnsToContents();
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_->Text = text.trimmed();
