@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +24,8 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
     plot_ = new CurvePlot;
     plot_->setMinimumSize(360, 300);
 
-    auto* toggles = new QHBoxLayout;
+    // Two rows of three, so that the names stay whole beside the model panel on a 1024-pixel screen.
+    auto* toggles = new QGridLayout;
     for (int p = 0; p < CurvePlot::PartCount; ++p) {
         auto* box = new QCheckBox;
         box->setObjectName(QString("LabShowPart%1").arg(p));
@@ -31,12 +33,12 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
         connect(box, &QCheckBox::toggled, this,
                 [this, p](bool on) { plot_->setPartShown(CurvePlot::Part(p), on); });
         shown_[std::size_t(p)] = box;
-        toggles->addWidget(box);
+        toggles->addWidget(box, p / 3, p % 3);
     }
-    toggles->addStretch(1);
+    toggles->setColumnStretch(3, 1);
     export_ = new QPushButton;
     export_->setObjectName("LabCurveExport");
-    toggles->addWidget(export_);
+    toggles->addWidget(export_, 0, 4);
 
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
