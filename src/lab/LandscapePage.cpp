@@ -255,10 +255,13 @@ void LandscapePage::show(const ChiSquaredLandscape& map) {
             ax.push_back(axisValue(v, logX));
         for (double v : map.Y)
             ay.push_back(axisValue(v, logY));
-        const std::pair<double, QColor> levels[] = {{2.30, Qt::white}, {6.18, QColor(160, 220, 255)}};
-        for (const auto& [level, color] : levels) {
+        // The map runs from white (best) to dark: the inner contour is drawn dark and solid, the outer one
+        // dark and dashed, so both stand out where the map is pale.
+        const std::pair<double, QPen> levels[] = {{2.30, QPen(QColor(0, 40, 120), 2, Qt::SolidLine)},
+                                                  {6.18, QPen(QColor(0, 40, 120), 2, Qt::DashLine)}};
+        for (const auto& [level, pen] : levels) {
             auto* curve = new QCPCurve(plot_->xAxis, plot_->yAxis);
-            curve->setPen(QPen(color, 2));
+            curve->setPen(pen);
             curve->setName(tr("Δχ² = %1").arg(LabText::decimal(level, 2)));
             QVector<double> t, xs, ys;
             for (const ContourSegment& s : contourSegments(ax, ay, map.DeltaChiSquared, level)) {
