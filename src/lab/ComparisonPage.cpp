@@ -16,7 +16,7 @@
 #include <limits>
 
 namespace {
-enum Column {
+enum TableColumn {
     ModelColumn,
     FreeColumn,
     ChiColumn,
@@ -24,12 +24,12 @@ enum Column {
     BicColumn,
     DeltaBicColumn,
     ValuesColumn,
-    Columns
+    TableColumns
 };
 }
 
 ComparisonPage::ComparisonPage(ModelPanel* model, QWidget* parent) : QWidget(parent), model_(model) {
-    table_ = new QTableWidget(0, Columns);
+    table_ = new QTableWidget(0, TableColumns);
     table_->setObjectName("LabComparisonTable");
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
@@ -148,7 +148,7 @@ QString ComparisonPage::csv() const {
     QString text = "model,k,chi2,chi2_red,bic,delta_bic,parameters\n";
     for (int r = 0; r < table_->rowCount(); ++r) {
         QStringList fields;
-        for (int c = 0; c < Columns; ++c) {
+        for (int c = 0; c < TableColumns; ++c) {
             const QTableWidgetItem* item = table_->item(r, c);
             QString value = item ? item->text() : QString();
             if (c >= ChiColumn && c <= DeltaBicColumn)

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Column {
+enum BrowserColumn {
     NameColumn,
     TypeColumn,
     DistanceColumn,
     FlatSpeedColumn,
     LuminosityColumn,
     QualityColumn,
-    Columns
+    BrowserColumns
 };
 constexpr int SortRole = Qt::UserRole + 1;
 constexpr int SparcIndexRole = Qt::UserRole + 2; // index into the catalogue, or -1 - own curve's index
@@ -59,7 +59,7 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
     type_->setObjectName("LabTypeFilter");
     quality_ = new QComboBox(this);
     quality_->setObjectName("LabQualityFilter");
-    model_ = new QStandardItemModel(0, Columns, this);
+    model_ = new QStandardItemModel(0, BrowserColumns, this);
     filter_ = new GalaxyFilter(this);
     filter_->setSourceModel(model_);
     filter_->setSortRole(SortRole);
@@ -132,7 +132,7 @@ void GalaxyBrowser::fill() {
             item(LabText::quality(g.Quality), g.Quality)};
         row[NameColumn]->setData(int(k), SparcIndexRole);
         row[NameColumn]->setData(g.HubbleType, TypeCodeRole);
-        for (int c = DistanceColumn; c < Columns; ++c)
+        for (int c = DistanceColumn; c < BrowserColumns; ++c)
             row[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         model_->appendRow(row);
     }
@@ -152,7 +152,7 @@ void GalaxyBrowser::setOwnCurves(const std::vector<ObservedCurve>& curves) {
         first->setData(-1 - int(k), SparcIndexRole);
         QList<QStandardItem*> row{first, new QStandardItem(tr("eigene Daten"))};
         row.back()->setData(99, SortRole);
-        for (int c = DistanceColumn; c < Columns; ++c) {
+        for (int c = DistanceColumn; c < BrowserColumns; ++c) {
             row.push_back(new QStandardItem(c == DistanceColumn && own_[k].DistanceMpc > 0
                                                 ? LabText::decimal(own_[k].DistanceMpc, 1)
                                                 : QString("–")));
