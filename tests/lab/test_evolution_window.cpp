@@ -2,6 +2,7 @@
 // curve again, reset; and the same seed gives the same motion in the window too.
 #include "evolution/ModelDisks.h"
 #include "lab/EvolutionWindow.h"
+#include "support/QtTestRegistry.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -86,5 +87,5 @@ void EvolutionWindowTest::theSameSeedMovesTheSameWay() {
     QVERIFY(std::memcmp(second.data(), first.data(), first.size() * sizeof(double)) == 0);
 }
 
-QTEST_MAIN(EvolutionWindowTest)
+GALAXY_QTEST(EvolutionWindowTest);
 #include "test_evolution_window.moc"

@@ -7,6 +7,7 @@
 #include "lab/RarPage.h"
 #include "lab/TeacherNotesPage.h"
 #include "lab/TullyFisherPage.h"
+#include "support/QtTestRegistry.h"
 #include "ui/Translations.h"
 
 #include <QtTest>
@@ -221,5 +222,5 @@ void LabDiagramsTest::theLabRingsTheGalaxyChosenInItsList() {
     QCOMPARE(lab.rarPage()->modelPointCount(), 1);
 }
 
-QTEST_MAIN(LabDiagramsTest)
+GALAXY_QTEST(LabDiagramsTest);
 #include "test_lab_diagrams.moc"

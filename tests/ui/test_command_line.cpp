@@ -1,4 +1,5 @@
 // The command line as a function, the remembered language, and the seed where a teacher can read it.
+#include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/CommandLine.h"
 #include "ui/Language.h"
@@ -240,5 +241,5 @@ void CommandLineTest::seedIsShownOnTheInfoPanelAndTheButton() {
     QVERIFY(form.Panel2->contentsRect().contains(form.seedText->geometry()));
 }
 
-QTEST_MAIN(CommandLineTest)
+GALAXY_QTEST(CommandLineTest);
 #include "test_command_line.moc"
