@@ -12,9 +12,12 @@ constexpr double AsymptoticFrom = 500.0;
 
 // I0 K0 - I1 K1 as the plain difference of ALGLIB products taken with a 64-bit significand: at large y
 // cancellation leaves it some 12 correct digits, far more than a pixel needs.
+double besselBracket(double i0, double i1, double k0, double k1) {
+    return static_cast<double>(static_cast<long double>(k0) * i0 - static_cast<long double>(k1) * i1);
+}
+
 double besselBracket(double y) {
-    return static_cast<double>(static_cast<long double>(alglib::besselk0(y)) * alglib::besseli0(y) -
-                               static_cast<long double>(alglib::besselk1(y)) * alglib::besseli1(y));
+    return besselBracket(alglib::besseli0(y), alglib::besseli1(y), alglib::besselk0(y), alglib::besselk1(y));
 }
 
 // A fit evaluates the disk at every point some hundred times, and the four Bessel functions cost about
@@ -82,7 +85,7 @@ DiskFactor diskFactor(double y) {
     }
     const double i0 = alglib::besseli0(y), i1 = alglib::besseli1(y);
     const double k0 = alglib::besselk0(y), k1 = alglib::besselk1(y);
-    const double bracket = besselBracket(y);
+    const double bracket = besselBracket(i0, i1, k0, k1);
     // I0' = I1, K0' = -K1, I1' = I0 - I1/y, K1' = -K0 - K1/y.
     const double bracketSlope = 2.0 * (i1 * k0 - i0 * k1) + 2.0 * i1 * k1 / y;
     return {y * y * bracket, 2.0 * y * bracket + y * y * bracketSlope};
@@ -96,7 +99,8 @@ ExponentialDisk::ExponentialDisk(double scrollBar5Position, double scrollBar6Pos
       speedScale_((units::FourPiGLong * diskSurfaceDensity(scrollBar6Position)) * scaleLength_),
       amplitude_(static_cast<double>(speedScale_ / units::KmPerSSquared)),
       perDensityStep_(static_cast<double>(units::FourPiGLong * diskSurfaceDensity(1.0) * scaleLength_ /
-                                          units::KmPerSSquared)) {}
+                                          units::KmPerSSquared)),
+      perScaleLengthStep_(amplitude_ / scaleLength_ * MetresPerScaleLengthStep) {}
 
 long double ExponentialDisk::drawnSpeedSquared(double radiusMetres) const {
     const double y = static_cast<double>(radiusMetres / (2.0L * scaleLength_));
@@ -111,7 +115,5 @@ DiskSpeedSquared ExponentialDisk::speedSquaredWithSlopes(double radiusKpc) const
     const double y = radiusKpc / (2.0 * scaleLengthKpc_);
     const DiskFactor f = tabulatedDiskFactor(y);
     // v^2 is linear in Sigma0, and d(a f(r / 2a)) / da = f - y f'.
-    return {amplitude_ * f.Value,
-            amplitude_ / scaleLength_ * MetresPerScaleLengthStep * (f.Value - y * f.Slope),
-            perDensityStep_ * f.Value};
+    return {amplitude_ * f.Value, perScaleLengthStep_ * (f.Value - y * f.Slope), perDensityStep_ * f.Value};
 }

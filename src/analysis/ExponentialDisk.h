@@ -60,9 +60,10 @@ public:
     DiskSpeedSquared speedSquaredWithSlopes(double radiusKpc) const;
 
 private:
-    double scaleLength_;     // a_D in m
-    double scaleLengthKpc_;  // a_D in kpc
-    long double speedScale_; // 4 pi G Sigma0 a_D in (m/s)^2
-    double amplitude_;       // the same in (km/s)^2
-    double perDensityStep_;  // its change per step of ScrollBar6
+    double scaleLength_;        // a_D in m
+    double scaleLengthKpc_;     // a_D in kpc
+    long double speedScale_;    // 4 pi G Sigma0 a_D in (m/s)^2
+    double amplitude_;          // the same in (km/s)^2
+    double perDensityStep_;     // its change per step of ScrollBar6, times f
+    double perScaleLengthStep_; // the same per step of ScrollBar5, times f - y f'
 };

@@ -106,7 +106,7 @@ std::vector<double> FitObjective::parametersOf(const FitSliders& sliders) const 
 // What a parameter vector fixes for every point: worked out once per evaluation, not per point.
 struct FitObjective::Model {
     ExponentialDisk Disk{DiskSliders::ScaleLengthStart, 0.0}; // no mass unless the model disk is used
-    HaloParameters Halo;
+    HaloCurve Halo{{0.0, 1.0}};
     int HaloIndex = 0; // where the halo's parameters start
 };
 
@@ -122,8 +122,8 @@ FitObjective::Model FitObjective::modelAt(const double* parameters) const {
     }
     if (haloOn_) {
         model.HaloIndex = k;
-        model.Halo = haloFree_ ? haloParametersAt(parameters[k], parameters[k + 1])
-                               : haloParametersAt(fixed_.HaloDensity, fixed_.HaloCore);
+        model.Halo = HaloCurve(haloFree_ ? haloParametersAt(parameters[k], parameters[k + 1])
+                                         : haloParametersAt(fixed_.HaloDensity, fixed_.HaloCore));
     }
     return model;
 }
@@ -142,9 +142,11 @@ FitObjective::Terms FitObjective::terms(const Model& model, int point, bool with
         }
     }
     if (haloOn_) {
-        const HaloSpeedSquared halo = haloSpeedSquaredWithSlopes(r, model.Halo);
-        t.speedSquared += halo.Value;
-        if (haloFree_ && withDerivatives) {
+        if (!(haloFree_ && withDerivatives)) {
+            t.speedSquared += model.Halo.speedSquared(r);
+        } else {
+            const HaloSpeedSquared halo = model.Halo.speedSquaredWithSlopes(r);
+            t.speedSquared += halo.Value;
             // The density grows by a factor of ten every DensityStepsPerDecade steps, the core radius by
             // CoreRadiusPerStep a step.
             const int k = model.HaloIndex;

@@ -46,14 +46,20 @@ double haloCoreSlopeFactor(double x) {
 } // namespace
 
 double haloSpeedSquared(double radiusKpc, const HaloParameters& halo) {
-    return haloAsymptote(halo) * haloShape(radiusKpc / halo.CoreRadius) / units::KmPerSSquared;
+    return HaloCurve(halo).speedSquared(radiusKpc);
 }
 
-HaloSpeedSquared haloSpeedSquaredWithSlopes(double radiusKpc, const HaloParameters& halo) {
-    const double asymptote = haloAsymptote(halo);
-    const double x = radiusKpc / halo.CoreRadius;
-    const double value = asymptote * haloShape(x) / units::KmPerSSquared;
-    return {value, value, asymptote / units::KmPerSSquared / halo.CoreRadius * haloCoreSlopeFactor(x)};
+HaloCurve::HaloCurve(const HaloParameters& halo)
+    : coreRadius_(halo.CoreRadius), asymptote_(haloAsymptote(halo)) {}
+
+double HaloCurve::speedSquared(double radiusKpc) const {
+    return asymptote_ * haloShape(radiusKpc / coreRadius_) / units::KmPerSSquared;
+}
+
+HaloSpeedSquared HaloCurve::speedSquaredWithSlopes(double radiusKpc) const {
+    const double x = radiusKpc / coreRadius_;
+    const double value = asymptote_ * haloShape(x) / units::KmPerSSquared;
+    return {value, value, asymptote_ / units::KmPerSSquared / coreRadius_ * haloCoreSlopeFactor(x)};
 }
 
 double haloEnclosedMass(double radiusKpc, const HaloParameters& halo) {

@@ -44,7 +44,18 @@ struct HaloSpeedSquared {
     double PerLogDensity = 0.0;
     double PerCoreRadius = 0.0;
 };
-HaloSpeedSquared haloSpeedSquaredWithSlopes(double radiusKpc, const HaloParameters& halo);
+
+// The halo's curve for fixed parameters, its constant factor worked out once for many radii.
+class HaloCurve {
+public:
+    explicit HaloCurve(const HaloParameters& halo);
+    double speedSquared(double radiusKpc) const; // as haloSpeedSquared
+    HaloSpeedSquared speedSquaredWithSlopes(double radiusKpc) const;
+
+private:
+    double coreRadius_; // kpc
+    double asymptote_;  // 4 pi G rho_h r_c^2 in (m/s)^2
+};
 
 // The mass inside a radius (kpc), in solar masses: 4 pi rho_h r_c^3 (x - arctan x) with x = r / r_c.
 double haloEnclosedMass(double radiusKpc, const HaloParameters& halo);
