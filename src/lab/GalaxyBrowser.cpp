@@ -115,26 +115,41 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
 
 void GalaxyBrowser::fill() {
     const std::vector<SparcEntry>& catalogue = sparcCatalogue();
-    const auto item = [](const QString& text, const QVariant& sortKey) {
-        auto* cell = new QStandardItem(text);
+    const auto item = [](const QVariant& sortKey) {
+        auto* cell = new QStandardItem;
         cell->setData(sortKey, SortRole);
         return cell;
     };
     for (std::size_t k = 0; k < catalogue.size(); ++k) {
         const SparcGalaxy& g = catalogue[k].Galaxy;
         const QString name = QString::fromStdString(g.Name);
-        QList<QStandardItem*> row{
-            item(name, name.toLower()),
-            item(LabText::hubbleType(g.HubbleType), g.HubbleType),
-            item(LabText::decimal(g.DistanceMpc, 1), g.DistanceMpc),
-            item(g.FlatSpeed > 0 ? LabText::decimal(g.FlatSpeed, 0) : QString("–"), g.FlatSpeed),
-            item(LabText::significant(g.Luminosity), g.Luminosity),
-            item(LabText::quality(g.Quality), g.Quality)};
+        QList<QStandardItem*> row{item(name.toLower()), item(g.HubbleType), item(g.DistanceMpc),
+                                  item(g.FlatSpeed),    item(g.Luminosity), item(g.Quality)};
+        row[NameColumn]->setText(name);
         row[NameColumn]->setData(int(k), SparcIndexRole);
         row[NameColumn]->setData(g.HubbleType, TypeCodeRole);
         for (int c = DistanceColumn; c < BrowserColumns; ++c)
             row[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         model_->appendRow(row);
+        labelRow(model_->rowCount() - 1);
+    }
+}
+
+// A row's words and numbers in the interface's language (written again when the language changes).
+void GalaxyBrowser::labelRow(int row) {
+    const int index = model_->index(row, NameColumn).data(SparcIndexRole).toInt();
+    const auto set = [&](int column, const QString& text) { model_->item(row, column)->setText(text); };
+    if (index >= 0) {
+        const SparcGalaxy& g = sparcCatalogue().at(std::size_t(index)).Galaxy;
+        set(TypeColumn, LabText::hubbleType(g.HubbleType));
+        set(DistanceColumn, LabText::decimal(g.DistanceMpc, 1));
+        set(FlatSpeedColumn, g.FlatSpeed > 0 ? LabText::decimal(g.FlatSpeed, 0) : QString("–"));
+        set(LuminosityColumn, LabText::significant(g.Luminosity));
+        set(QualityColumn, LabText::quality(g.Quality));
+    } else {
+        const ObservedCurve& curve = own_.at(std::size_t(-1 - index));
+        set(TypeColumn, tr("eigene Daten"));
+        set(DistanceColumn, curve.DistanceMpc > 0 ? LabText::decimal(curve.DistanceMpc, 1) : QString("–"));
     }
 }
 
@@ -150,15 +165,14 @@ void GalaxyBrowser::setOwnCurves(const std::vector<ObservedCurve>& curves) {
         auto* first = new QStandardItem(name);
         first->setData(name.toLower(), SortRole);
         first->setData(-1 - int(k), SparcIndexRole);
-        QList<QStandardItem*> row{first, new QStandardItem(tr("eigene Daten"))};
+        QList<QStandardItem*> row{first, new QStandardItem};
         row.back()->setData(99, SortRole);
         for (int c = DistanceColumn; c < BrowserColumns; ++c) {
-            row.push_back(new QStandardItem(c == DistanceColumn && own_[k].DistanceMpc > 0
-                                                ? LabText::decimal(own_[k].DistanceMpc, 1)
-                                                : QString("–")));
+            row.push_back(new QStandardItem(QString("–")));
             row.back()->setData(c == DistanceColumn ? own_[k].DistanceMpc : 0.0, SortRole);
         }
         model_->appendRow(row);
+        labelRow(model_->rowCount() - 1);
     }
 }
 
@@ -221,6 +235,8 @@ void GalaxyBrowser::retranslate() {
     quality_->setAccessibleName(tr("Nach Qualität filtern"));
     table_->setAccessibleName(tr("Galaxienliste"));
     words_->setAccessibleName(tr("Angaben zur gewählten Galaxie"));
+    for (int row = 0; row < model_->rowCount(); ++row)
+        labelRow(row);
     if (current_.Row)
         words_->setText(current_.Name + ": " + LabText::galaxyInWords(*current_.Row));
 }

@@ -35,6 +35,7 @@ signals:
 
 private:
     void fill();
+    void labelRow(int row);
     void chooseRow(int sourceRow);
 
     QLineEdit* search_ = nullptr;

@@ -14,6 +14,7 @@
 #include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,6 +126,29 @@ void GalaxyLabTest::theBrowserSearchesFiltersAndSaysTheRowInWords() {
     QVERIFY(browser->choose("meine_kurve.txt"));
     QCOMPARE(browser->current().Curve->Points.size(), std::size_t(2));
     QVERIFY(!browser->current().Row);
+
+    // A switch of language rewrites the rows' words and numbers, not only the headers.
+    QVERIFY(browser->choose("NGC3198"));
+    const QAbstractItemModel* rows = browser->findChild<QTableView*>()->model();
+    const auto cellOfNgc3198 = [&](int column) {
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data().toString() == "NGC3198")
+                return rows->index(row, column).data().toString();
+        return QString();
+    };
+    QCOMPARE(cellOfNgc3198(2), QString("13,8"));
+    const QString germanQuality = cellOfNgc3198(5);
+    {
+        Translations translations;
+        translations.apply(Language::English);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellOfNgc3198(2), QString("13.8"));
+        QVERIFY2(cellOfNgc3198(5) != germanQuality, qPrintable(cellOfNgc3198(5)));
+        translations.apply(Language::German);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(cellOfNgc3198(2), QString("13,8"));
+    QCOMPARE(cellOfNgc3198(5), germanQuality);
 }
 
 void GalaxyLabTest::aFitFromTheWindowGivesTheNumbersOfTheFit() {
