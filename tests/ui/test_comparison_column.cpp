@@ -290,9 +290,9 @@ void ComparisonColumnTest::onA1024PixelScreenTheColumnIsReachable() {
     QVERIFY2(form.rect().contains(column.geometry()),
              qPrintable(QString("column at %1..%2").arg(column.x()).arg(column.geometry().right())));
     QVERIFY(!column.geometry().intersects(form.Panel4->geometry()));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{column.Galaxy, column.Halo, column.HaloDensity, column.HaloCore,
-                                         column.AutoFit, column.LoadData, column.Export}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             column.Galaxy, column.Halo, column.HaloDensity, column.HaloCore, column.AutoFit, column.LoadData,
+             column.Export, column.OpenLab, column.OpenEvolution}) {
         const QWidget* top = form.childAt(control->mapTo(&form, control->rect().center()));
         QVERIFY2(top == control || control->isAncestorOf(top),
                  qPrintable(control->objectName() + " is covered"));
