@@ -86,6 +86,7 @@ void TForm1::wireComparison() {
             if (!lab)
                 lab = new LabWindow(this);
             lab->setModelMeasurements(measuredAccelerations(state_));
+            lab->setModelDisk(ScrollBar5->value(), ScrollBar6->value());
             lab->setOwnCurves(std::vector<ObservedCurve>(galaxyCurves_.begin() + bundledGalaxyCount(),
                                                          galaxyCurves_.end()));
             const ObservedCurve* shown = shownCurve();
