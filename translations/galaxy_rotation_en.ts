@@ -613,6 +613,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Erläuterung des Modellvergleichs</source>
         <translation>Explanation of the model comparison</translation>
     </message>
+    <message>
+        <source>Sichtbare Materie ist die Modellscheibe des Hauptfensters.</source>
+        <translation>The visible matter is the model disk of the main window.</translation>
+    </message>
 </context>
 <context>
     <name>CurveFileError</name>
@@ -761,6 +765,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Rotationskurve mit Residuen</source>
         <translation>Rotation curve with residuals</translation>
+    </message>
+    <message>
+        <source>Modellscheibe</source>
+        <translation>Model disk</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1245,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>a₀</source>
         <translation>a₀</translation>
     </message>
+    <message>
+        <source>a_D</source>
+        <translation>a_D</translation>
+    </message>
+    <message>
+        <source>Σ₀</source>
+        <translation>Σ₀</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1534,6 +1550,30 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Ergebnis der Anpassung</source>
         <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie: die Modellscheibe, a_D = %1 kpc, Σ₀ = %2 kg/m².</source>
+        <translation>Visible matter: the model disk, a_D = %1 kpc, Σ₀ = %2 kg/m².</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie:</source>
+        <translation>Visible matter:</translation>
+    </message>
+    <message>
+        <source>nur Halo</source>
+        <translation>halo alone</translation>
+    </message>
+    <message>
+        <source>Modellscheibe</source>
+        <translation>Model disk</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie</source>
+        <translation>Visible matter</translation>
+    </message>
+    <message>
+        <source>Diese Daten haben keine Spalten für Gas, Scheibe und Bulge. Als sichtbare Materie dient dann nichts (nur Halo) oder die Modellscheibe mit Skalenlänge und Dichte der Scheibenregler des Hauptfensters.</source>
+        <translation>These data have no columns for gas, disk and bulge. The visible matter is then nothing (halo alone) or the model disk with the scale length and density of the main window&apos;s disk sliders.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 #include <QComboBox>
@@ -96,6 +97,17 @@ void LabModelDiskTest::theChoiceIsOfferedOnlyWithoutMassComponents() {
     QCOMPARE(choice->currentText(), QString("nur Halo"));
     QCOMPARE(choice->itemText(1), QString("Modellscheibe"));
     QVERIFY(!panel->findChild<QSlider*>("LabSlider_disk_scale_kpc"));
+
+    // In English the choice and its name follow the language.
+    Translations translations;
+    translations.apply(Language::English);
+    QCoreApplication::processEvents();
+    QCOMPARE(choice->itemText(0), QString("halo alone"));
+    QCOMPARE(choice->itemText(1), QString("Model disk"));
+    QCOMPARE(choice->accessibleName(), QString("Visible matter"));
+    translations.apply(Language::German);
+    QCoreApplication::processEvents();
+    QCOMPARE(choice->itemText(1), QString("Modellscheibe"));
 }
 
 void LabModelDiskTest::theModelDiskIsDrawnAndFindsTheHalo() {
