@@ -87,7 +87,10 @@ ModelPanel::ModelPanel(QWidget* parent)
     });
     connect(interpolation_, &QComboBox::currentIndexChanged, this, [this] { emit parametersChanged(); });
     connect(visible_, &QComboBox::currentIndexChanged, this, [this] {
-        // The halo's values stay where they were; a fit made with the other visible matter is gone.
+        // A galaxy with its own mass components keeps them whatever the hidden box says. Otherwise the
+        // halo's values stay where they were, and a fit made with the other visible matter is gone.
+        if (!modelDiskOffered())
+            return;
         lastFit_.reset();
         report_->clear();
         buildRows(true, true);
@@ -151,7 +154,8 @@ void ModelPanel::setModelDisk(double scrollBar5Position, double scrollBar6Positi
 
 void ModelPanel::buildRows(bool keepGalaxyFreedom, bool keepValues) {
     // Which boxes were free survives a change of model for the galaxy's four parameters and the model
-    // disk's; a new galaxy starts from what the published fits free.
+    // disk's, and a change of the visible matter (the same model) for every parameter; a new galaxy starts
+    // from what the published fits free.
     std::vector<std::pair<std::string, bool>> wasFree;
     const std::vector<FittedParameter> wasValue = keepValues ? parameters() : std::vector<FittedParameter>{};
     for (const Row& row : rows_) {
@@ -194,7 +198,8 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom, bool keepValues) {
         row.Slider->setEnabled(usable);
         bool free = std::find(published.begin(), published.end(), std::string(p.Key)) != published.end();
         for (const auto& [key, was] : wasFree)
-            if (keepGalaxyFreedom && key == p.Key && (line < GalaxyParameterCount || isModelDiskKey(p.Key)))
+            if (keepGalaxyFreedom && key == p.Key &&
+                (keepValues || line < GalaxyParameterCount || isModelDiskKey(p.Key)))
                 free = was;
         row.Free->setChecked(usable && free);
         grid_->addWidget(row.Name, line, 0);

@@ -178,6 +178,14 @@ void LabModelDiskTest::theModelDiskIsDrawnAndFindsTheHalo() {
     for (double v : plottedDisk(*lab.curvePage()))
         QCOMPARE(v, 0.0);
     QCOMPARE(lab.curvePage()->plot()->graph(CurvePlot::Disk)->name(), QString("Sternscheibe"));
+
+    // A switch of the visible matter keeps the halo as the user left it: held where held, at its value.
+    panel->setFree("rc_kpc", false);
+    const double core = valueOfKey(panel->parameters(), "rc_kpc");
+    panel->chooseModelDisk(true);
+    QVERIFY(!panel->findChild<QCheckBox*>("LabFree_rc_kpc")->isChecked());
+    QVERIFY(panel->findChild<QCheckBox*>("LabFree_rho0_msun_pc3")->isChecked());
+    QCOMPARE(valueOfKey(panel->parameters(), "rc_kpc"), core);
 }
 
 void LabModelDiskTest::theComparisonAndTheMapTakeTheModelDisk() {
