@@ -5,6 +5,7 @@
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/CoveredControls.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -185,8 +186,8 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
         QCOMPARE(names[form->ScrollBar2], QString("Drehung"));
         QCOMPARE(names[form->ScrollBar3], QString("Anfangsdichte"));
         QCOMPARE(names[form->ScrollBar4], QString("Skalenlänge"));
-        QCOMPARE(names[form->ScrollBarHaloDensity], QString("Zentraldichte des Modellhalos"));
-        QCOMPARE(names[form->ScrollBarHaloCore], QString("Kernradius des Modellhalos"));
+        QCOMPARE(names[form->ModelHalo->ScrollBarHaloDensity], QString("Zentraldichte des Modellhalos"));
+        QCOMPARE(names[form->ModelHalo->ScrollBarHaloCore], QString("Kernradius des Modellhalos"));
     }
     QVERIFY(errors.isEmpty());
 }
@@ -307,7 +308,7 @@ void AccessibilityTest::namesFollowTheInterfaceLanguage() {
     const auto names = [&form] {
         return QStringList{form->ScrollBar1->accessibleName(), form->Edit1->accessibleName(),
                            form->Button1->accessibleName(), form->PaintBox1->accessibleName(),
-                           form->ScrollBarHaloDensity->accessibleName()};
+                           form->ModelHalo->ScrollBarHaloDensity->accessibleName()};
     };
     const QStringList german = names();
     QCOMPARE(german.first(), QString("Neigung"));
@@ -458,7 +459,8 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
     QCOMPARE(description(form->ScrollBar5), "3" + separator + "52 kpc");
     form->ScrollBar6->setValue(120);
     QCOMPARE(description(form->ScrollBar6), "1" + separator + "20 kg/m²");
-    QVERIFY(description(form->ScrollBarHaloDensity).startsWith(form->EditHaloDensity->text() + " M☉/pc³"));
+    QVERIFY(description(form->ModelHalo->ScrollBarHaloDensity)
+                .startsWith(form->ModelHalo->EditHaloDensity->text() + " M☉/pc³"));
 
     // The galaxy box is labelled by the caption above it; its choice and the halo fit are read with values.
     QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(column.Galaxy);

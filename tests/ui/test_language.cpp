@@ -5,6 +5,7 @@
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Language.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -468,8 +469,8 @@ void LanguageTest::comparisonAndHaloInEnglish() {
     QVERIFY(column.HaloCoreValue->text().contains('.'));
     QVERIFY2(column.FitQuality->text().startsWith("RMS deviation: "), qPrintable(column.FitQuality->text()));
     QVERIFY(column.FitQuality->text().contains("free parameters"));
-    QCOMPARE(form->CheckBoxHalo->text(), QString("Dark-matter halo"));
-    QCOMPARE(form->CheckBoxHaloShown->text(), QString("Show halo"));
+    QCOMPARE(form->ModelHalo->CheckBoxHalo->text(), QString("Dark-matter halo"));
+    QCOMPARE(form->ModelHalo->CheckBoxHaloShown->text(), QString("Show halo"));
     QCOMPARE(form->GroupBox2->findChild<QLabel*>("LabelHaloCount")->text(), QString("Halo particles"));
 
     column.Halo->setChecked(false);

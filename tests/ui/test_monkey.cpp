@@ -12,6 +12,7 @@
 #include "model/GalaxyRules.h"
 #include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -979,7 +980,7 @@ std::unique_ptr<TForm1> openWindow(std::uint64_t seed) {
 }
 
 void Monkey::switchHaloOff() {
-    form_.CheckBoxHalo->setChecked(false);
+    form_.ModelHalo->CheckBoxHalo->setChecked(false);
     form_.Button1->click();
     QCoreApplication::processEvents();
 }
