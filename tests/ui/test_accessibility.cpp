@@ -2,6 +2,7 @@
 // controls a user can see, and measuring with the keyboard alone.
 #include "platform/Canvas.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/CoveredControls.h"
@@ -24,32 +25,11 @@
 #include <memory>
 #include <set>
 
+using namespace window_test;
+
 namespace {
 
 constexpr std::uint64_t Seed = 20261216;
-
-std::unique_ptr<TForm1> openWindow(QStringList& errors) {
-    auto form = std::make_unique<TForm1>(Seed);
-    form->setMessageSink([&errors](TForm1::MessageKind, const QString& text) { errors << text; });
-    form->setClipboardSink([](const QImage&) { return true; });
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
-
-// Brings the window into a state by clicking buttons, as the mouse would.
-void enter(TForm1& form, const QString& state) {
-    if (state == "start")
-        return;
-    form.Button9->click();
-    if (state == "3D")
-        return;
-    form.Button4->click();
-    if (state == "probe")
-        return;
-    form.Button8->click(); // "fit"
-}
 
 void collectNames(QAccessibleInterface* node, std::map<QObject*, QString>& names, int depth = 0) {
     if (!node || depth > 30)
@@ -150,9 +130,9 @@ void AccessibilityTest::everyVisibleControlIsNamed_data() {
 
 void AccessibilityTest::everyVisibleControlIsNamed() {
     QFETCH(QString, state);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, state);
 
     std::map<QObject*, QString> names;
@@ -189,7 +169,7 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
         QCOMPARE(names[form->ModelHalo->ScrollBarHaloDensity], QString("Zentraldichte des Modellhalos"));
         QCOMPARE(names[form->ModelHalo->ScrollBarHaloCore], QString("Kernradius des Modellhalos"));
     }
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
@@ -217,9 +197,9 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
 void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
     QFETCH(QString, state);
     QFETCH(QStringList, stops);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     form->resize(1300, form->height()); // room for the comparison column beside the designed area
     enter(*form, state);
     // Two rounds forward and one back: every stop is seen, and nothing else.
@@ -236,15 +216,15 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
     const std::set<QString> expected(stops.begin(), stops.end());
     QCOMPARE(QStringList(forward.begin(), forward.end()), QStringList(expected.begin(), expected.end()));
     QCOMPARE(QStringList(backward.begin(), backward.end()), QStringList(expected.begin(), expected.end()));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // Close the info panel, enter probe mode, measure three points and open the fit panel, all by keys; each
 // measurement equals a mouse press on the same pixel, and the crosshair is never part of the picture.
 void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     QVERIFY(tabTo("Button9"));
     key(Qt::Key_Space);
     QVERIFY(form->Panel2->isHidden());
@@ -278,9 +258,8 @@ void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
     QVERIFY(form->Memo1->isHidden());
 
     // The same pixels pressed with the mouse in a window with the same galaxy.
-    QStringList mouseErrors;
-    auto mouse = std::make_unique<TForm1>(Seed);
-    mouse->setMessageSink([&mouseErrors](TForm1::MessageKind, const QString& text) { mouseErrors << text; });
+    Messages mouseMessages;
+    auto mouse = makeWindow(mouseMessages, Seed);
     mouse->Button4->click();
     const QList<QPoint> pixels{{390, 300}, {390, 247}, {189, 247}};
     for (const QPoint& p : pixels)
@@ -296,15 +275,15 @@ void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
     key(Qt::Key_Space);
     QVERIFY(!form->Panel4->isHidden());
     QVERIFY(form->surfaces().PaintBox5 != form->surfaces().Image5); // marks and curve drawn
-    QVERIFY(errors.isEmpty());
-    QVERIFY(mouseErrors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
+    QCOMPARE(mouseMessages.all(), QStringList());
 }
 
 // A screen reader reads the names in the language of the interface, and a switch renames every control.
 void AccessibilityTest::namesFollowTheInterfaceLanguage() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     const auto names = [&form] {
         return QStringList{form->ScrollBar1->accessibleName(), form->Edit1->accessibleName(),
                            form->Button1->accessibleName(), form->PaintBox1->accessibleName(),
@@ -317,7 +296,7 @@ void AccessibilityTest::namesFollowTheInterfaceLanguage() {
                                    "Central density of the model halo"}));
     form->setLanguage(Language::German);
     QCOMPARE(names(), german);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // Right and Down move the thumb right and down, Left and Up back, on every slider of the window; the value
@@ -335,9 +314,9 @@ void AccessibilityTest::arrowKeysMoveTheThumbTheirWay_data() {
 void AccessibilityTest::arrowKeysMoveTheThumbTheirWay() {
     QFETCH(QString, state);
     QFETCH(QString, slider);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, state);
     auto* bar = form->findChild<QScrollBar*>(slider);
     QVERIFY(bar);
@@ -359,15 +338,15 @@ void AccessibilityTest::arrowKeysMoveTheThumbTheirWay() {
         key(horizontal ? Qt::Key_Left : Qt::Key_Up);
     QCOMPARE(bar->value(), value - steps);
     QVERIFY2(along(thumbOf(bar)) < thumb, "the thumb went against the arrow");
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // The info panel lies over the window at start: the focus is on its close button, so that Space closes
 // it and builds no galaxy unseen.
 void AccessibilityTest::focusStartsOnTheVisibleInfoPanel() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     QVERIFY(focused());
     QCOMPARE(focused()->objectName(), QString("Button9"));
     const int stars = form->state().StarCount;
@@ -376,7 +355,7 @@ void AccessibilityTest::focusStartsOnTheVisibleInfoPanel() {
     QVERIFY(form->Panel2->isHidden());
     QCOMPARE(form->state().StarCount, stars);
     QVERIFY(canvasImage(form->surfaces().SceneBitmap) == scene);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void AccessibilityTest::tabFollowsTheVisualOrder_data() {
@@ -394,9 +373,9 @@ void AccessibilityTest::tabFollowsTheVisualOrder_data() {
 void AccessibilityTest::tabFollowsTheVisualOrder() {
     QFETCH(QString, state);
     QFETCH(QStringList, order);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, state);
     form->findChild<QWidget*>(order.first())->setFocus(Qt::TabFocusReason);
     for (int i = 1; i < order.size(); ++i) {
@@ -407,15 +386,15 @@ void AccessibilityTest::tabFollowsTheVisualOrder() {
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused()->objectName(), order[i]);
     }
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // What an overlay hides from the eye is not read out either, and returns when the overlay goes; captions
 // broken over lines are read as whole words.
 void AccessibilityTest::coveredControlsAreNotReadOut() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     const auto namedInTree = [&form] {
         std::map<QObject*, QString> names;
         collectNames(QAccessible::queryAccessibleInterface(form.get()), names);
@@ -440,15 +419,15 @@ void AccessibilityTest::coveredControlsAreNotReadOut() {
     QCOMPARE(names[form->Button4],
              QString("Gravitationskräfte und Rotationsgeschwindigkeiten innerhalb der Scheibe"));
     QCOMPARE(names[form->Button7], QString("Messpunkte und Tabelle löschen"));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // A slider is read by the physical value it sets, as the window shows it, and every label that shows a
 // value or a result is read with its text; both in the language of the interface.
 void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, "fit");
     ComparisonColumn& column = *form->Comparison;
     const QString separator(QChar(form->state().DecimalSeparator));
@@ -489,7 +468,7 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
     for (QLabel* shown : {column.GalaxyInfo, column.FitQuality})
         QCOMPARE(description(shown), plainText(shown));
     QVERIFY(description(column.GalaxyInfo).contains("Source"));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 GALAXY_QTEST(AccessibilityTest);

@@ -3,6 +3,7 @@
 #include "model/GenerateDarkHalo.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 #include "view/HaloScene.h"
@@ -19,28 +20,9 @@
 #include <optional>
 #include <vector>
 
-namespace {
+using namespace window_test;
 
-std::unique_ptr<TForm1> makeForm(QStringList& errors, std::optional<std::uint64_t> seed = std::nullopt) {
-    auto form = std::make_unique<TForm1>(seed);
-    form->setMessageSink([&errors](TForm1::MessageKind, const QString& text) { errors << text; });
-    form->setClipboardSink([](const QImage&) { return true; });
-    return form;
-}
-
-int countColor(const Canvas& canvas, Rgb color) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            n += canvas.pixel(x, y) == color;
-    return n;
-}
-
-QString withSeparator(TForm1& form, QString text) {
-    return text.replace('.', QChar(form.state().DecimalSeparator));
-}
-
-} // namespace
+namespace {} // namespace
 
 class HaloControlsTest : public QObject {
     Q_OBJECT
@@ -54,8 +36,8 @@ private slots:
 };
 
 void HaloControlsTest::startsSwitchedOffInTheCubeGroup() {
-    QStringList errors;
-    auto form = makeForm(errors);
+    Messages messages;
+    auto form = makeWindow(messages);
     for (QWidget* control : {static_cast<QWidget*>(form->ModelHalo->CheckBoxHalo),
                              static_cast<QWidget*>(form->ModelHalo->CheckBoxHaloShown),
                              static_cast<QWidget*>(form->ModelHalo->ScrollBarHaloDensity),
@@ -81,12 +63,12 @@ void HaloControlsTest::startsSwitchedOffInTheCubeGroup() {
     QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString("0"));
     QCOMPARE(form->ModelHalo->EditHaloMass->text(), withSeparator(*form, "0.0"));
     QCOMPARE(form->state().Halo.Particles.Count, 0);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::onlyTheGalaxyButtonBuildsTheHalo() {
-    QStringList errors;
-    auto form = makeForm(errors);
+    Messages messages;
+    auto form = makeWindow(messages);
     const GridPoint firstStar = form->state().Stars[0];
     const std::uint64_t drawn = form->random().position();
     form->ModelHalo->CheckBoxHalo->setChecked(true);
@@ -106,12 +88,12 @@ void HaloControlsTest::onlyTheGalaxyButtonBuildsTheHalo() {
     QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString::number(expected));
     QCOMPARE(form->ModelHalo->EditHaloMass->text(),
              withSeparator(*form, QString::number(expected * 1.5e6 / 1e9, 'f', 1)));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::showingRedrawsTheViewAtOnce() {
-    QStringList errors;
-    auto form = makeForm(errors);
+    Messages messages;
+    auto form = makeWindow(messages);
     form->ModelHalo->CheckBoxHalo->setChecked(true);
     form->Button1->click();
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
@@ -120,12 +102,12 @@ void HaloControlsTest::showingRedrawsTheViewAtOnce() {
     QVERIFY(countColor(form->surfaces().PaintBox1, Colors::Yellow) > 1000);
     form->ModelHalo->CheckBoxHaloShown->setChecked(false);
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::switchingOffReturnsTheMemory() {
-    QStringList errors;
-    auto form = makeForm(errors);
+    Messages messages;
+    auto form = makeWindow(messages);
     form->ModelHalo->CheckBoxHalo->setChecked(true);
     form->Button1->click();
     QVERIFY(form->state().Halo.Particles.X.capacity() > 0);
@@ -136,12 +118,12 @@ void HaloControlsTest::switchingOffReturnsTheMemory() {
     QCOMPARE(form->state().Halo.Particles.X.capacity(), std::size_t(0));
     QCOMPARE(form->state().Halo.Particles.View.capacity(), std::size_t(0));
     QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString("0"));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::theFaceOnMapNeverShowsTheHalo() {
-    QStringList errors;
-    auto form = makeForm(errors);
+    Messages messages;
+    auto form = makeWindow(messages);
     form->ModelHalo->CheckBoxHalo->setChecked(true);
     form->ModelHalo->CheckBoxHaloShown->setChecked(true);
     form->Button1->click();
@@ -150,16 +132,16 @@ void HaloControlsTest::theFaceOnMapNeverShowsTheHalo() {
     form->Button1->click(); // a new galaxy with its halo, in probe mode
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
     QVERIFY(form->state().Halo.Particles.Count > 0);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // A class works on one seed: the n-th galaxy, and its halo, must not depend on whether a pupil had the
 // halo switched on for the galaxies before it.
 void HaloControlsTest::aSeedGivesTheSameGalaxiesWhateverTheHaloDid() {
     constexpr std::uint64_t seed = 1;
-    QStringList errors;
-    auto plain = makeForm(errors, seed);
-    auto haloFirst = makeForm(errors, seed);
+    Messages messages;
+    auto plain = makeWindow(messages, seed);
+    auto haloFirst = makeWindow(messages, seed);
     QCOMPARE(plain->state().StarCount, haloFirst->state().StarCount);
     // The first galaxy is built at start without a halo; the next one with it in one window only.
     haloFirst->ModelHalo->CheckBoxHalo->setChecked(true);
@@ -186,7 +168,7 @@ void HaloControlsTest::aSeedGivesTheSameGalaxiesWhateverTheHaloDid() {
     const std::vector<float> lastX(last.X.begin(), last.X.begin() + 100);
     plain->Button1->click();
     QVERIFY(!std::equal(lastX.begin(), lastX.end(), plain->state().Halo.Particles.X.begin()));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 GALAXY_QTEST(HaloControlsTest);

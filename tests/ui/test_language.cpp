@@ -2,6 +2,7 @@
 // keeps every state, the remembered choice, and texts that fit their controls in both languages.
 #include "analysis/TheoryCurve.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Language.h"
@@ -28,25 +29,9 @@
 #include <cmath>
 #include <memory>
 
+using namespace window_test;
+
 namespace {
-
-struct Messages {
-    QStringList errors;
-    QStringList notices;
-};
-
-std::unique_ptr<TForm1> makeForm(Messages& messages) {
-    auto form = std::make_unique<TForm1>();
-    form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
-        (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
-    });
-    form->setClipboardSink([](const QImage&) { return true; });
-    return form;
-}
-
-void press(TForm1& form, int X, int Y) {
-    QTest::mouseClick(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
-}
 
 QString captionOf(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w))
@@ -101,17 +86,9 @@ Snapshot snapshot(TForm1& form, bool withNumbers = true) {
     return s;
 }
 
-int countColor(const Canvas& canvas, Rgb color) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            n += canvas.pixel(x, y) == color;
-    return n;
-}
-
 // The window in probe mode with three measurements, the fit panel open on a moved curve.
 std::unique_ptr<TForm1> measuredForm(Messages& messages) {
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button9->click();
     form->ScrollBar4->setValue(300);
     form->Button4->click();
@@ -216,7 +193,7 @@ void LanguageTest::englishTexts_data() {
 void LanguageTest::englishTexts() {
     QFETCH(QString, english);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     auto* control = form->findChild<QWidget*>(QTest::currentDataTag());
     QVERIFY(control);
     const QString german = captionOf(control);
@@ -308,7 +285,7 @@ void LanguageTest::englishNumbersTakeThePoint() {
 
 void LanguageTest::messagesInEnglish() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setLanguage(Language::English);
     form->Button4->click();
     press(*form, 300, 300);
@@ -329,7 +306,7 @@ void LanguageTest::switchIsRememberedApiCallIsNot() {
     QSettings(SettingsOrganization, SettingsApplication).remove(SettingsLanguageKey);
     QCOMPARE(storedLanguage(), Language::German);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setLanguage(Language::English);
     QCOMPARE(storedLanguage(), Language::German);
     QTest::mouseClick(form->LanguageEnglish, Qt::LeftButton);
@@ -353,7 +330,7 @@ void LanguageTest::languageCodes() {
 // The switch lies on the info panel below its picture, clear of "Infobox schließen" and of the panel's edge.
 void LanguageTest::switchSitsInTheFreeStrip() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     for (QPushButton* choice : {form->LanguageGerman, form->LanguageEnglish}) {
         QCOMPARE(choice->parentWidget(), form->Panel2);
         QVERIFY(!choice->isHidden());
@@ -378,7 +355,7 @@ void LanguageTest::textsFitTheirControls_data() {
 void LanguageTest::textsFitTheirControls() {
     QFETCH(Language, language);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setLanguage(language);
     QStringList clipped;
     for (QLabel* label : form->findChildren<QLabel*>())
@@ -505,6 +482,7 @@ bool qtGermanInstalled() {
 QString qtText(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
 }
+
 } // namespace
 
 // The file dialogs are Qt's: at a German start their labels must be German from the first dialog on, and
@@ -547,7 +525,7 @@ void LanguageTest::qtTextsWaitForTheFirstContextMenu() {
     if (!qtGermanInstalled())
         QSKIP("Qt's German translations are not installed (qt6-translations-l10n)");
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     QCOMPARE(qtText("QLineEdit", "&Copy"), QString("&Copy"));
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form.get(), &menu);
