@@ -7,6 +7,7 @@
 #include "ui/ComparisonColumn.h"
 #include "ui/Language.h"
 #include "ui/ModelHaloControls.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -158,6 +159,7 @@ private slots:
     void labelCheckCatchesClipping_data();
     void labelCheckCatchesClipping();
     void comparisonAndHaloInEnglish();
+    void featureGroupsRetranslateThemselves();
     void qtDialogsAndTheExportSpeakTheLanguage();
     void qtTextsWaitForTheFirstContextMenu();
 };
@@ -471,6 +473,49 @@ void LanguageTest::comparisonAndHaloInEnglish() {
     QVERIFY(column.FitQuality->text().isEmpty()); // the halo switched off cleared the last fit
     QCOMPARE(column.Halo->text(), QString("Halo aus Dunkler Materie"));
     QCOMPARE(column.Galaxy->itemText(0), QString("(keine)"));
+}
+
+// The halo's controls and the comparison column set their own texts when the LanguageChange reaches them,
+// with no call from the window: told alone of a translator installed behind the window's back, they speak
+// English while the window's own controls are still German; once Qt's event has gone round, all do.
+void LanguageTest::featureGroupsRetranslateThemselves() {
+    Messages messages;
+    auto form = makeWindow(messages);
+    ModelHaloControls& halo = *form->ModelHalo;
+    ComparisonColumn& column = *form->Comparison;
+    const auto texts = [&] {
+        return QStringList{halo.CheckBoxHaloShown->text(),
+                           halo.ScrollBarHaloDensity->accessibleName(),
+                           column.findChild<QLabel*>("ComparisonTitle")->text(),
+                           column.Galaxy->accessibleName(),
+                           column.Galaxy->itemText(0),
+                           form->Button1->property("caption").toString()};
+    };
+    const auto tellTheGroups = [&] {
+        QEvent change(QEvent::LanguageChange);
+        for (QWidget* group : {static_cast<QWidget*>(&halo), static_cast<QWidget*>(&column)})
+            QCoreApplication::sendEvent(group, &change);
+    };
+    const QStringList german = texts();
+    QCOMPARE(german,
+             (QStringList{"Halo zeigen", "Zentraldichte des Modellhalos", "Vergleich mit echten Galaxien",
+                          "Beobachtete Galaxie", "(keine)", "Galaxie neu berechnen"}));
+
+    Translations elsewhere;
+    elsewhere.apply(Language::English);
+    tellTheGroups();
+    QCOMPARE(texts(),
+             (QStringList{"Show halo", "Central density of the model halo", "Comparison with real galaxies",
+                          "Observed galaxy", "(none)", "Galaxie neu berechnen"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(texts().last(), QString("Compute a new galaxy"));
+
+    elsewhere.apply(Language::German);
+    tellTheGroups();
+    QCOMPARE(texts().first(), german.first());
+    QCoreApplication::processEvents();
+    QCOMPARE(texts(), german);
+    QCOMPARE(messages.all(), QStringList());
 }
 
 namespace {
