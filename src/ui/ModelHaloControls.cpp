@@ -17,12 +17,10 @@
 
 namespace {
 
-using namespace WindowColors;
-
 QCheckBox* haloCheckBox(QWidget* parent, const char* name, int l, int t, int w, int h) {
     auto* box = place(new QCheckBox(parent), name, l, t, w, h);
     box->setFont(windowFont(13, true));
-    setColors(box, DarkGrey, White);
+    setColors(box, WindowColors::DarkGrey, WindowColors::White);
     return box;
 }
 
@@ -30,7 +28,7 @@ QLabel* smallLabel(QWidget* parent, const char* name, int l, int t, int w, int h
     auto* label = place(new QLabel(parent), name, l, t, w, h);
     label->setFont(windowFont(11, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setColors(label, DarkGrey, White);
+    setColors(label, WindowColors::DarkGrey, WindowColors::White);
     return label;
 }
 

@@ -64,7 +64,8 @@ void TForm1::LanguageSwitchClick(Language language) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    // Also when a translator is installed from elsewhere; retranslating twice changes nothing.
+    // Also when a translator is installed from elsewhere; retranslating twice changes nothing. Qt passes the
+    // event on to the children after this, so the feature groups follow with the separator already set.
     if (event->type() == QEvent::LanguageChange && Button9)
         retranslate();
     QWidget::changeEvent(event);

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "support/QtTestRegistry.h"
 #include "support/WindowFixture.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/CoveredControls.h"
@@ -24,6 +25,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 using namespace window_test;
 
@@ -120,6 +122,7 @@ private slots:
     void tabFollowsTheVisualOrder();
     void coveredControlsAreNotReadOut();
     void valuesAreReadInTheInterfaceLanguage();
+    void aNameTableNamesItsOwnWindowsControlsOrFails();
 };
 
 void AccessibilityTest::everyVisibleControlIsNamed_data() {
@@ -469,6 +472,24 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
         QCOMPARE(description(shown), plainText(shown));
     QVERIFY(description(column.GalaxyInfo).contains("Source"));
     QCOMPARE(messages.all(), QStringList());
+}
+
+// A table of names reaches the controls of its own window only, not those of a window opened from it that
+// happen to share a name; a name no control carries is a fault of the program, not a control left silent.
+void AccessibilityTest::aNameTableNamesItsOwnWindowsControlsOrFails() {
+    QWidget window;
+    auto* opened = new QWidget(&window, Qt::Window);
+    auto* foreign = new QLabel(opened); // found first: it was made first
+    foreign->setObjectName("Label8");
+    auto* own = new QLabel(&window);
+    own->setObjectName("Label8");
+    const AccessibleText table[] = {{"Label8", QT_TRANSLATE_NOOP("AccessibleNames", "Rho"), nullptr}};
+    nameControls(window, "AccessibleNames", table);
+    QCOMPARE(own->accessibleName(), QString("Rho"));
+    QVERIFY(foreign->accessibleName().isEmpty());
+
+    const AccessibleText misspelt[] = {{"Label88", QT_TRANSLATE_NOOP("AccessibleNames", "Rho"), nullptr}};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, nameControls(window, "AccessibleNames", misspelt));
 }
 
 GALAXY_QTEST(AccessibilityTest);
