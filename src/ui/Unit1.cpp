@@ -24,6 +24,7 @@
 #include "ui/InfoPicture.h"
 #include "ui/InternalError.h"
 #include "ui/KeyboardProbe.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Pictures.h"
 #include "ui/QtTextsOnDemand.h"
 #include "ui/SeedDisplay.h"
@@ -72,22 +73,20 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     new QtTextsOnDemand(translations_, this);
     buildControls();
     seedText = makeStartSeedLine(Panel2);
-    buildComparisonColumn();
-    buildHaloControls();
-    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBarHaloDensity,
-                 ScrollBarHaloCore});
+    buildFeatureGroups();
+    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6,
+                 ModelHalo->ScrollBarHaloDensity, ModelHalo->ScrollBarHaloCore});
     letArrowKeysMoveTheThumbTheirWay(this);
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     setVisualTabOrder(*this);
     drawPictures();
-    retranslate();
+    showLanguage();
     wireEvents();
-    wireComparison();
-    wireHaloControls();
+    wireFeatureGroups();
     FormCreate();
     // What the start values set in German source text is shown in the chosen language.
     if (language != Language::German)
-        retranslate();
+        showLanguage();
 }
 
 TForm1::~TForm1() = default;
@@ -195,7 +194,7 @@ void TForm1::showState() {
     Edit2->setText(QString::fromStdString(state_.Texts.Edit2));
     Edit3->setText(QString::fromStdString(state_.Texts.Edit3));
     Edit6->setText(QString::fromStdString(state_.Texts.Edit6));
-    showHaloState();
+    ModelHalo->showValues();
     showTable();
     for (CanvasView* view : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, Image5})
         view->update();

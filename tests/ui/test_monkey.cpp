@@ -11,7 +11,9 @@
 #include "model/DisplayStyles.h"
 #include "model/GalaxyRules.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -968,18 +970,14 @@ void Monkey::printSummary(int steps) const {
 std::unique_ptr<TForm1> openWindow(std::uint64_t seed) {
     // The galaxy from the monkey's seed instead of the clock, so the whole run repeats.
     auto form = std::make_unique<TForm1>(seed);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
     // Keys go to the focus of the active window.
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    if (!window_test::showActive(*form))
         return nullptr;
     return form;
 }
 
 void Monkey::switchHaloOff() {
-    form_.CheckBoxHalo->setChecked(false);
+    form_.ModelHalo->CheckBoxHalo->setChecked(false);
     form_.Button1->click();
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 // The window's control tree, checked control by control against the live window.
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -12,14 +13,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <memory>
+
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        form = new TForm1;
-        form->setMessageSink([](TForm1::MessageKind, const QString&) {});
-    }
-    void cleanupTestCase() { delete form; }
+    void initTestCase() { form = window_test::makeWindow(messages); }
+    void cleanupTestCase() { form.reset(); }
 
     void controlTree_data();
     void controlTree();
@@ -29,7 +29,8 @@ private slots:
     void tableLayout();
 
 private:
-    TForm1* form = nullptr;
+    window_test::Messages messages;
+    std::unique_ptr<TForm1> form;
 };
 
 namespace {
