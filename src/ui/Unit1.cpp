@@ -59,7 +59,7 @@ char localeDecimalSeparator() {
 }
 } // namespace
 
-TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* parent)
+TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* parent, HiddenWork hiddenWork)
     : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
     // Before anything asks for the window's accessible node.
     hideCoveredControlsFromScreenReaders(metaObject()->className());
@@ -79,14 +79,32 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     letArrowKeysMoveTheThumbTheirWay(this);
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     setVisualTabOrder(*this);
-    drawPictures();
+    const bool atOnce = hiddenWork == HiddenWork::AtOnce;
+    started_ = atOnce;
+    if (atOnce)
+        drawPictures();
     showLanguage();
     wireEvents();
     wireFeatureGroups();
+    constructing_ = false;
+    if (atOnce)
+        createModel();
+}
+
+void TForm1::createModel() {
     FormCreate();
     // What the start values set in German source text is shown in the chosen language.
-    if (language != Language::German)
+    if (language_ != Language::German)
         showLanguage();
+}
+
+void TForm1::finishStart() {
+    started_ = true;
+    drawPictures();
+    createModel();
+    // The first activation came while the work waited: its start values follow now, in the same order.
+    if (activatedOnce_)
+        restoreStartValues();
 }
 
 TForm1::~TForm1() = default;
@@ -140,6 +158,9 @@ void TForm1::guarded(const std::function<void()>& body) {
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     };
+    // Every handler needs the model: left until first needed, it is made before the first handler runs.
+    if (!started_ && !constructing_)
+        finishStart();
     {
         const Depth depth(handlerDepth_);
         try {
@@ -234,7 +255,10 @@ bool TForm1::event(QEvent* e) {
     // throw the user's density setting back each time they switch to another program and back.
     if (e->type() == QEvent::WindowActivate && !activatedOnce_) {
         activatedOnce_ = true;
-        FormActivate();
+        if (started_)
+            FormActivate();
+        else
+            focusAtStart();
     }
     return QWidget::event(e);
 }
@@ -263,13 +287,21 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
+    restoreStartValues();
+    focusAtStart();
+}
+
+void TForm1::restoreStartValues() {
     guarded([this] {
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
         ScrollBar3->setValue(117);
-        // Button1 lies beneath the info panel at start: a Space there would build a new galaxy unseen.
-        // The focus starts where the user can see it, on the button that closes the panel.
-        (Panel2->isHidden() ? Button1 : Button9)->setFocus();
     });
+}
+
+void TForm1::focusAtStart() {
+    // Button1 lies beneath the info panel at start: a Space there would build a new galaxy unseen.
+    // The focus starts where the user can see it, on the button that closes the panel.
+    (Panel2->isHidden() ? Button1 : Button9)->setFocus();
 }
 
 void TForm1::Button1Click() {

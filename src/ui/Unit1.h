@@ -51,8 +51,12 @@ public:
 
     // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
     // The language is the one the command line or the settings chose for this start.
+    // HiddenWork::WhenFirstNeeded leaves what the info panel covers (the first galaxy, its views, the
+    // diagrams' pictures) until the panel closes or any handler runs, so the program's first screen comes
+    // up sooner and holds less memory; the result is the same window, pixel for pixel.
+    enum class HiddenWork { AtOnce, WhenFirstNeeded };
     explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt, Language language = Language::German,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, HiddenWork hiddenWork = HiddenWork::AtOnce);
     ~TForm1() override;
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
@@ -64,6 +68,9 @@ public:
     // locale's separator in German. Does not remember the choice: the switch on the info panel does.
     void setLanguage(Language language);
     Language language() const { return language_; }
+
+    // Whether the work beneath the info panel is done (always, unless it was left until first needed).
+    bool started() const { return started_; }
 
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
@@ -146,6 +153,10 @@ public:
 public slots:
     void FormCreate();
     void FormActivate();
+    void restoreStartValues(); // FormActivate's start values
+    void focusAtStart();       // FormActivate's first focus
+    void createModel();        // FormCreate, then its texts in the chosen language
+    void finishStart();        // the work left until first needed
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -223,6 +234,8 @@ private:
     FileChooser fileChooser_;
     int shownTopRow_ = 0;
     bool activatedOnce_ = false;
+    bool started_ = false;
+    bool constructing_ = true;
     bool messageOpen_ = false;
     int handlerDepth_ = 0;
 };

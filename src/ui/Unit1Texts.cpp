@@ -145,7 +145,7 @@ void TForm1::showTableHeader() {
 void TForm1::retranslatePictures() {
     // The diagrams' pictures carry texts only: drawn once more in the language they already show, they
     // would come out the same, at the cost of a second set of buffers at start-up.
-    if (picturesLanguage_ != language_) {
+    if (started_ && picturesLanguage_ != language_) {
         redrawBeneath(surfaces_.x, surfaces_.PaintBox2, {0, 0}, drawDensityAxesPicture);
         redrawBeneath(surfaces_.Image3, surfaces_.PaintBox3, ProbeDiagram::OffsetInPicture,
                       drawForceDiagramPicture);
@@ -165,7 +165,7 @@ void TForm1::retranslatePictures() {
     // The face-on map carries the unit's name; in 3D mode the disk view shows no text.
     const std::string unitName = QCoreApplication::translate("FaceOnMap", FaceOnMap::UnitName).toStdString();
     if (unitName != state_.MapUnitName) {
-        if (!state_.View3D) {
+        if (started_ && !state_.View3D) {
             const Canvas before = faceOnMap(state_);
             state_.MapUnitName = unitName;
             swapBackground(surfaces_.PaintBox1, before, faceOnMap(state_));
