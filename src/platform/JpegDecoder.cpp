@@ -83,7 +83,7 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
     return true;
 }
 
-[[noreturn]] void fail(const char* reason) {
+[[noreturn]] void refuseJpeg(const char* reason) {
     throw std::runtime_error(std::string("JPEG cannot be decoded: ") + reason);
 }
 
@@ -92,18 +92,18 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
 Canvas decodeJpeg(const unsigned char* data, std::size_t size) {
     Decompressor d;
     if (!startDecoding(d, data, size))
-        fail(d.errors.message);
+        refuseJpeg(d.errors.message);
     // A damaged header can claim any size up to 65500 x 65500; refuse what no picture here comes near.
     constexpr std::size_t maxPixels = std::size_t(1) << 26;
     const std::size_t pixelCount = std::size_t(d.info.output_width) * d.info.output_height;
     const int components = std::endian::native == std::endian::little ? 4 : 3;
     if (d.info.output_components != components || pixelCount == 0 || pixelCount > maxPixels)
-        fail("unsupported picture size or colour layout");
+        refuseJpeg("unsupported picture size or colour layout");
 
     Canvas picture(int(d.info.output_width), int(d.info.output_height));
     std::vector<unsigned char> row(
         std::endian::native == std::endian::little ? 0 : std::size_t(d.info.output_width) * 3);
     if (!decodeRows(d, row.data(), picture.bits()))
-        fail(d.errors.message);
+        refuseJpeg(d.errors.message);
     return picture;
 }

@@ -57,7 +57,7 @@ constexpr int DefaultLargeSteps = 3000;
 constexpr int ThoroughCheckInterval = 256;
 constexpr std::int64_t AllowedMemoryGrowth = 16 << 20;
 
-const QString InvalidFloatText = "Ungültige Gleitkommaoperation.";
+const QString MonkeyInvalidFloatText = "Ungültige Gleitkommaoperation.";
 const QString ClipboardText = "Zwischenablage kann nicht geöffnet werden.";
 
 std::uint64_t seedFromEnvironment() {
@@ -475,7 +475,7 @@ void Monkey::compareMessages() {
         switch (cause) {
         case Cause::CentrePress:
         case Cause::NegativeFitDensity:
-            fits = isError && shown.text == InvalidFloatText;
+            fits = isError && shown.text == MonkeyInvalidFloatText;
             break;
         case Cause::ClipboardRefused:
             fits = isError && shown.text == ClipboardText;

@@ -34,7 +34,7 @@ private:
 };
 
 namespace {
-QString captionOf(QWidget* w) {
+QString layoutCaptionOf(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w))
         return b->property("caption").toString();
     if (auto* g = qobject_cast<QGroupBox*>(w))
@@ -131,7 +131,7 @@ void WindowLayoutTest::controlTree() {
     QVERIFY2(widget, qPrintable("no control named " + name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(captionOf(widget), caption);
+    QCOMPARE(layoutCaptionOf(widget), caption);
     QCOMPARE(!widget->isHidden(), shown);
 }
 
