@@ -5,8 +5,10 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,12 +65,17 @@ bool startDecoding(Decompressor& d, const unsigned char* data, std::size_t size)
     return true;
 }
 
-bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
+// Decodes rows into `band` (bandRows rows of the picture's width) until `rowLimit` rows or the whole picture
+// are decoded, handing each filled band, and the last one, to `sink` when there is one.
+bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* band, JDIMENSION bandRows,
+                JDIMENSION rowLimit, const std::function<void(int firstRow, int rows)>* sink) {
     if (setjmp(d.errors.jump))
         return false;
     const JDIMENSION width = d.info.output_width;
-    while (d.info.output_scanline < d.info.output_height) {
-        std::uint32_t* out = pixels + std::size_t(d.info.output_scanline) * width;
+    const JDIMENSION last = rowLimit < d.info.output_height ? rowLimit : d.info.output_height;
+    JDIMENSION bandStart = d.info.output_scanline;
+    while (d.info.output_scanline < last) {
+        std::uint32_t* out = band + std::size_t(d.info.output_scanline - bandStart) * width;
         if constexpr (std::endian::native == std::endian::little) {
             JSAMPROW rows[1] = {reinterpret_cast<JSAMPLE*>(out)};
             jpeg_read_scanlines(&d.info, rows, 1);
@@ -78,8 +85,16 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
             for (JDIMENSION x = 0; x < width; ++x)
                 out[x] = packPixel(Rgb{row[3 * x], row[3 * x + 1], row[3 * x + 2]});
         }
+        if (d.info.output_scanline - bandStart == bandRows || d.info.output_scanline == last) {
+            if (sink)
+                (*sink)(int(bandStart), int(d.info.output_scanline - bandStart));
+            bandStart = d.info.output_scanline;
+        }
     }
-    jpeg_finish_decompress(&d.info);
+    if (d.info.output_scanline == d.info.output_height)
+        jpeg_finish_decompress(&d.info);
+    else
+        jpeg_abort_decompress(&d.info);
     return true;
 }
 
@@ -89,8 +104,8 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
 
 } // namespace
 
-Canvas decodeJpeg(const unsigned char* data, std::size_t size) {
-    Decompressor d;
+namespace {
+void startChecked(Decompressor& d, const unsigned char* data, std::size_t size) {
     if (!startDecoding(d, data, size))
         refuseJpeg(d.errors.message);
     // A damaged header can claim any size up to 65500 x 65500; refuse what no picture here comes near.
@@ -99,11 +114,34 @@ Canvas decodeJpeg(const unsigned char* data, std::size_t size) {
     const int components = std::endian::native == std::endian::little ? 4 : 3;
     if (d.info.output_components != components || pixelCount == 0 || pixelCount > maxPixels)
         refuseJpeg("unsupported picture size or colour layout");
+}
 
-    Canvas picture(int(d.info.output_width), int(d.info.output_height));
-    std::vector<unsigned char> row(
+std::vector<unsigned char> conversionRow(const Decompressor& d) {
+    return std::vector<unsigned char>(
         std::endian::native == std::endian::little ? 0 : std::size_t(d.info.output_width) * 3);
-    if (!decodeRows(d, row.data(), picture.bits()))
+}
+} // namespace
+
+Canvas decodeJpeg(const unsigned char* data, std::size_t size) {
+    Decompressor d;
+    startChecked(d, data, size);
+    Canvas picture(int(d.info.output_width), int(d.info.output_height));
+    std::vector<unsigned char> row = conversionRow(d);
+    if (!decodeRows(d, row.data(), picture.bits(), d.info.output_height, d.info.output_height, nullptr))
         refuseJpeg(d.errors.message);
     return picture;
+}
+
+void decodeJpegBands(const unsigned char* data, std::size_t size, int rowLimit,
+                     const std::function<void(const JpegBand&)>& draw) {
+    Decompressor d;
+    startChecked(d, data, size);
+    const int width = int(d.info.output_width);
+    std::vector<std::uint32_t> band(std::size_t(width) * JpegBandRows);
+    std::vector<unsigned char> row = conversionRow(d);
+    const std::function<void(int, int)> sink = [&](int firstRow, int rows) {
+        draw(JpegBand{firstRow, rows, width, band.data()});
+    };
+    if (!decodeRows(d, row.data(), band.data(), JpegBandRows, JDIMENSION(std::max(rowLimit, 0)), &sink))
+        refuseJpeg(d.errors.message);
 }

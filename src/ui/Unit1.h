@@ -28,6 +28,7 @@ class QPushButton;
 class QScrollBar;
 class QTableWidget;
 class CanvasView;
+class InfoPictureView;
 class ComparisonColumn;
 class KeyboardProbe;
 class ModelHaloControls;
@@ -138,7 +139,7 @@ public:
     QFrame* Panel8 = nullptr;
     QPushButton* Button10 = nullptr;
     QFrame* Panel2 = nullptr;
-    CanvasView* Image1 = nullptr;
+    InfoPictureView* Image1 = nullptr;
     QPushButton* Button9 = nullptr;
     // Beyond the design: the seed in use, readable on the info panel.
     QLabel* seedText = nullptr;
@@ -223,7 +224,6 @@ private:
     Random random_;
     std::uint64_t startSeed_ = 0;
     std::uint64_t galaxyNumber_ = 0; // of the next galaxy since seeding; picks its halo's stream
-    Canvas image1Picture_{968, 670};
     std::optional<Language> image1Language_;
     std::optional<Language> picturesLanguage_; // the language the diagrams' pictures were drawn in
     Canvas image2Picture_{125, 40};

@@ -4,6 +4,7 @@
 // pictures, paint boxes, labels) before the windowed ones of the same parent, so they lie beneath.
 #include "ui/CanvasView.h"
 #include "ui/FilledGroupBox.h"
+#include "ui/InfoPictureView.h"
 #include "ui/Unit1.h"
 #include "ui/WidgetLook.h"
 
@@ -189,7 +190,7 @@ void TForm1::buildControls() {
 
     // The info panel over everything.
     Panel2 = panel(this, "Panel2", DarkGrey, 8, 8, 993, 705);
-    Image1 = place(new CanvasView(image1Picture_, Panel2), "Image1", 13, 4, 968, 670);
+    Image1 = place(new InfoPictureView(Panel2), "Image1", 13, 4, 968, 670);
     Button9 = button(Panel2, "Button9", windowFont(13, true), 400, 679, 201, 21);
     // The language switch, in the strip below the picture left of Button9: each language named in itself.
     LanguageGerman = button(Panel2, "LanguageGerman", windowFont(13, true), 224, 679, 80, 21, Aqua);

@@ -3,12 +3,12 @@
 #include "ui/Unit1.h"
 
 #include "platform/BackgroundSwap.h"
-#include "platform/JpegDecoder.h"
 #include "probe/DecimalSeparatorChange.h"
 #include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/InfoPicture.h"
+#include "ui/InfoPictureView.h"
 #include "ui/ModelHaloControls.h"
 #include "ui/Pictures.h"
 #include "ui/SeedDisplay.h"
@@ -173,12 +173,10 @@ void TForm1::retranslatePictures() {
         state_.MapUnitName = unitName;
     }
 
-    // Decoding the info picture is the one costly step here: only when the language has changed.
+    // The info picture is decoded as it is drawn: a new language only hands over its bytes.
     if (image1Language_ != language_) {
-        const auto jpeg = infoPictureJpeg(language_);
-        image1Picture_ = decodeJpeg(jpeg.data(), jpeg.size());
+        Image1->setPicture(infoPictureJpeg(language_));
         image1Language_ = language_;
-        Image1->update();
     }
     for (CanvasView* view : {x, Image3, Image4})
         view->update();

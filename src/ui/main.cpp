@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -43,12 +42,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The installed desktop file and icon, so desktops group the window under the program's entry.
     QGuiApplication::setDesktopFileName("galaxy-rotation");
+    // The icon is the installed one, compiled in: looking it up in the icon themes walks their folders,
+    // a tenth of the start-up's work. Each size is decoded only when the window system asks for it.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QString(":/icons/galaxy-rotation-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     const Language language = settleLanguage(command.language, settings);
     // The info panel is the first screen: what it covers is made when it closes.
     TForm1 form(command.seed, language, nullptr, TForm1::HiddenWork::WhenFirstNeeded);
     form.showMaximized();
-    // Finding the icon walks the icon themes' folders, a tenth of the start-up's work: it is looked up once
-    // the window is on its way to the screen, and the window takes it up when it comes.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation")); });
     return app.exec();
 }

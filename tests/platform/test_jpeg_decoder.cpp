@@ -96,3 +96,33 @@ TEST(JpegDecoder, RefusesDamagedDataWithAnException) {
     // The decoder holds no state across calls: a good picture still decodes after the failures.
     EXPECT_EQ(decode(good).width(), 32);
 }
+
+TEST(JpegDecoder, BandsGiveThePictureRowForRowAndStopAtTheLimit) {
+    // A picture with a gradient down its height, 37 rows: two whole bands and a short one.
+    QImage image(29, 37, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(7 * y, 255 - 5 * x, (x * y) % 256));
+    const QByteArray bytes = encodeJpeg(image);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const Canvas whole = decode(bytes);
+
+    const struct {
+        int limit, rowsDecoded;
+    } cases[] = {{1000, 37}, {37, 37}, {20, 20}, {16, 16}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        int nextRow = 0;
+        decodeJpegBands(data, std::size_t(bytes.size()), c.limit, [&](const JpegBand& band) {
+            EXPECT_EQ(band.firstRow, nextRow);
+            EXPECT_LE(band.rows, JpegBandRows);
+            EXPECT_EQ(band.width, 29);
+            for (int r = 0; r < band.rows; ++r)
+                for (int x = 0; x < band.width; ++x)
+                    ASSERT_EQ(unpackPixel(band.pixels[r * band.width + x]), whole.pixel(x, band.firstRow + r))
+                        << "row " << band.firstRow + r << ", column " << x;
+            nextRow += band.rows;
+        });
+        EXPECT_EQ(nextRow, c.rowsDecoded) << "limit " << c.limit;
+    }
+    EXPECT_THROW(decodeJpegBands(data, 40, 1000, [](const JpegBand&) {}), std::runtime_error);
+}

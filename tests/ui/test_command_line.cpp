@@ -2,6 +2,7 @@
 #include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/CommandLine.h"
+#include "ui/InfoPictureView.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
 

@@ -5,6 +5,7 @@
 #include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
+#include "ui/InfoPictureView.h"
 #include "ui/Language.h"
 #include "ui/ModelHaloControls.h"
 #include "ui/Translations.h"

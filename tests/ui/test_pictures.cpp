@@ -1,8 +1,10 @@
 #include "platform/JpegDecoder.h"
 #include "support/QtTestRegistry.h"
 #include "ui/InfoPicture.h"
+#include "ui/InfoPictureView.h"
 #include "ui/Pictures.h"
 
+#include <QImage>
 #include <QObject>
 #include <QTest>
 
@@ -25,20 +27,21 @@ bool isDark(Rgb c) {
     return c.r < 128 && c.g < 128 && c.b < 128;
 }
 
-struct Picture {
+} // namespace
+
+// A picture the test draws once, and the colour its background should have.
+struct PicturesTestPicture {
     Canvas canvas;
     Rgb background;
 };
-
-} // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::map<QString, Picture> pictures_;
+    std::map<QString, PicturesTestPicture> pictures_;
 
-    const Picture& picture(const QString& name) { return pictures_.at(name); }
+    const PicturesTestPicture& picture(const QString& name) { return pictures_.at(name); }
 
 private slots:
     void initTestCase() {
@@ -46,7 +49,7 @@ private slots:
                                  const std::function<void(Canvas&)>& draw) {
             Canvas canvas(width, height, Rgb{1, 2, 3});
             draw(canvas);
-            pictures_.emplace(name, Picture{canvas, background});
+            pictures_.emplace(name, PicturesTestPicture{canvas, background});
         };
         make("x", 324, 252, LightGrey, drawDensityAxesPicture);
         make("Image2", 125, 40, GroupBoxGrey, drawDensityFormulaPicture);
@@ -148,7 +151,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, ink);
-        const Picture& p = picture(name);
+        const PicturesTestPicture& p = picture(name);
         const Rgb actual = p.canvas.pixel(x, y);
         switch (Ink(ink)) {
         case Background:
@@ -180,7 +183,7 @@ private slots:
     void drawingAreasAreClear() {
         QFETCH(QString, name);
         QFETCH(QRect, area);
-        const Picture& p = picture(name);
+        const PicturesTestPicture& p = picture(name);
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 if (p.canvas.pixel(x, y) != p.background)
@@ -216,7 +219,7 @@ private slots:
     void labelsStandWhereExpected() {
         QFETCH(QString, name);
         QFETCH(QRect, area);
-        const Picture& p = picture(name);
+        const PicturesTestPicture& p = picture(name);
         int dark = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -226,7 +229,7 @@ private slots:
 
     // Light grey letters on the group box's grey, with a margin all round.
     void densityFormulaFitsItsPicture() {
-        const Picture& p = picture("Image2");
+        const PicturesTestPicture& p = picture("Image2");
         int brightest = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 125; ++x) {
@@ -271,6 +274,26 @@ private slots:
             QCOMPARE(pictures.back().height(), 670);
         }
         QVERIFY2(!(pictures[0] == pictures[1]), "each language has a picture of its own");
+    }
+
+    void infoPanelShowsThePicturePixelForPixel() {
+        // The panel decodes its picture band by band as it paints: what it shows is the whole decoded
+        // picture, in either language, also after a switch.
+        InfoPictureView view(nullptr);
+        view.resize(968, 670);
+        for (Language language : {Language::English, Language::German}) {
+            const auto jpeg = infoPictureJpeg(language);
+            view.setPicture(jpeg);
+            const Canvas expected = decodeJpeg(jpeg.data(), jpeg.size());
+            const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), QSize(968, 670));
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    differing +=
+                        (shown.pixel(x, y) & 0xFFFFFFu) != (packPixel(expected.pixel(x, y)) & 0xFFFFFFu);
+            QCOMPARE(differing, 0);
+        }
     }
 };
 
