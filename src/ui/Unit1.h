@@ -4,11 +4,11 @@
 #include "analysis/ObservedCurve.h"
 #include "analysis/RotationFit.h"
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/MeasurementTable.h"
 #include "ui/Language.h"
 #include "ui/Translations.h"
+#include "view/Surfaces.h"
 
 #include <QWidget>
 

@@ -13,12 +13,12 @@
 #include "lab/EvolutionWindow.h"
 #include "lab/GalaxyBrowser.h"
 #include "lab/LabWindow.h"
-#include "model/DiagramGeometry.h"
-#include "model/DisplayStyles.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "platform/DisplayStyles.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Unit1.h"
 #include "ui/UserMessageText.h"
+#include "view/DiagramGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // particles into the next galaxy, its two sliders with their values, the particle count and mass of the
 // halo built last, and a switch that shows the particles in the 3D view. Like the disk's sliders, the halo
 // controls take effect at the next "Galaxie neu berechnen"; only "Halo zeigen" redraws at once.
-#include "model/DisplayStyles.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "platform/DisplayStyles.h"
 #include "ui/Unit1.h"
 #include "ui/WidgetLook.h"
 #include "view/RenderScene.h"
