@@ -1,5 +1,6 @@
 #include "analysis/GalaxyFit.h"
 
+#include "analysis/ModelDisk.h"
 #include "model/Units.h"
 
 #include <linalg.h>
@@ -27,7 +28,8 @@ struct Range {
     bool Log;
 };
 
-// Everything the fit varies or holds: the galaxy's four parameters, then the halo's.
+// Everything the fit varies or holds: the galaxy's four parameters, then the halo's, a0 for MOND and the
+// model disk's two where they are used.
 struct Space {
     std::vector<std::string> Keys;
     std::vector<double> Values; // held values, and the start of the free ones
@@ -35,6 +37,8 @@ struct Space {
     std::vector<int> Free; // indices into Keys, in the order of Keys
     // The distance and inclination the data were reduced with: the table's, whatever a held value says.
     double Distance0 = 1.0, Inclination0 = 90.0;
+    int HaloCount = 0;
+    int A0Index = -1, DiskIndex = -1; // -1: not in the fit
 };
 
 // The data of one galaxy in the form the residuals need, and the residuals with their derivatives
@@ -42,7 +46,8 @@ struct Space {
 class Residuals {
 public:
     Residuals(const GalaxyFitRequest& request, const Space& space)
-        : halo_(*request.Halo), mond_(request.Mond) {
+        : halo_(*request.Halo), mond_(request.Mond), haloCount_(space.HaloCount), a0Index_(space.A0Index),
+          diskIndex_(space.DiskIndex) {
         const ObservedCurve& curve = *request.Curve;
         for (std::size_t k = 0; k < curve.Points.size(); ++k) {
             const ObservedPoint& p = curve.Points[k];
@@ -82,26 +87,33 @@ public:
     // Residuals (data, then priors) at all parameters p; jacobian, if not null, gets count() rows of
     // p.size() derivatives.
     void evaluate(const std::vector<double>& p, double* out, double* jacobian,
-                  double* model = nullptr) const {
+                  double* modelSpeed = nullptr) const {
         const std::size_t n = p.size();
         const double ratio = p[DistanceMpc] / distance0_;
         const double sinI = std::sin(p[InclinationDeg] * DegreesToRadians);
         const double cosI = std::cos(p[InclinationDeg] * DegreesToRadians);
         const double sinI0 = std::sin(inclination0_ * DegreesToRadians);
-        const std::size_t haloEnd = mond_ ? n - 1 : n;
-        const std::span<const double> haloP(p.data() + GalaxyParameterCount, haloEnd - GalaxyParameterCount);
+        const std::span<const double> haloP(p.data() + GalaxyParameterCount, haloCount_);
         std::vector<double> haloGradient(haloP.size());
+        std::optional<ModelDisk> modelDisk;
+        if (diskIndex_ >= 0)
+            modelDisk.emplace(p[diskIndex_], p[diskIndex_ + 1]);
         for (int k = 0; k < pointCount(); ++k) {
             const double visible =
                 gas_[k] + p[DiskMassToLightRatio] * disk_[k] + p[BulgeMassToLightRatio] * bulge_[k];
             const double r = radius_[k] * ratio;
             const double haloV2 = jacobian ? halo_.speedSquaredWithGradient(r, haloP, haloGradient)
                                            : halo_.speedSquared(r, haloP);
+            // The model disk is a model in kpc like the halo: it moves with the distance through r, not
+            // with the factor D/D0 of the data's components. Both paths take it from the same table, so
+            // that the residuals and their derivatives belong to one function.
+            const ModelDiskSpeedSquared model =
+                modelDisk ? modelDisk->speedSquaredWithSlopes(r) : ModelDiskSpeedSquared{};
             // MOND transforms the visible matter's pull: T(u, r) = nu(u / (r a0)) u, with its
             // derivatives in u, r and a0 for the Jacobian.
-            double visibleV2 = visible * ratio, perVisible = 1.0, perRadius = 0.0, perA0 = 0.0;
+            double visibleV2 = visible * ratio + model.Value, perVisible = 1.0, perRadius = 0.0, perA0 = 0.0;
             if (mond_ && visibleV2 > 0.0 && r > 0.0) {
-                const double a0 = p[n - 1];
+                const double a0 = p[a0Index_];
                 const double y = visibleV2 / (r * a0 * units::observed::AccelerationToKmsSquaredPerKpc);
                 const double nu = mondNu(y, *mond_), slope = mondNuSlope(y, *mond_);
                 perVisible = nu + y * slope;
@@ -114,8 +126,8 @@ public:
             // (v - V_obs s) / (err s) with s = sin(i0) / sin(i).
             const double perSpeed = sinI / (error_[k] * sinI0);
             out[k] = v * perSpeed - speed_[k] / error_[k];
-            if (model)
-                model[k] = v;
+            if (modelSpeed)
+                modelSpeed[k] = v;
             if (!jacobian)
                 continue;
             double* row = jacobian + k * n;
@@ -124,10 +136,15 @@ public:
             row[DiskMassToLightRatio] = perSquare * perVisible * disk_[k] * ratio;
             row[BulgeMassToLightRatio] = perSquare * perVisible * bulge_[k] * ratio;
             row[DistanceMpc] = perSquare *
-                               (perVisible * visible + (perRadius + haloSlope(r, haloP)) * radius_[k]) /
+                               (perVisible * (visible + model.PerRadius * radius_[k]) +
+                                (perRadius + haloSlope(r, haloP)) * radius_[k]) /
                                distance0_;
-            if (mond_)
-                row[n - 1] = perSquare * perA0;
+            if (a0Index_ >= 0)
+                row[a0Index_] = perSquare * perA0;
+            if (diskIndex_ >= 0) {
+                row[diskIndex_] = perSquare * perVisible * model.PerScaleLength;
+                row[diskIndex_ + 1] = perSquare * perVisible * model.PerDensity;
+            }
             row[InclinationDeg] = v * cosI / (error_[k] * sinI0) * DegreesToRadians;
             for (std::size_t h = 0; h < haloP.size(); ++h)
                 row[GalaxyParameterCount + h] = perSquare * haloGradient[h];
@@ -171,6 +188,8 @@ private:
 
     const HaloProfile& halo_;
     std::optional<Interpolation> mond_;
+    std::size_t haloCount_;
+    int a0Index_, diskIndex_;
     std::vector<double> radius_, speed_, error_, gas_, disk_, bulge_;
     bool hasBulge_ = false;
     double distance0_ = 0, inclination0_ = 0, distanceError_ = 0, inclinationError_ = 0;
@@ -191,17 +210,29 @@ Space spaceFor(const GalaxyFitRequest& request) {
     space.Inclination0 = inclination;
     space.Ranges = {
         {0.01, 10.0, true}, {0.01, 10.0, true}, {distance / 5.0, distance * 5.0, false}, {5.0, 90.0, false}};
-    for (const ProfileParameter& p : request.Halo->parameters()) {
+    auto add = [&](const ProfileParameter& p) {
         space.Keys.emplace_back(p.Key);
         space.Values.push_back(p.Start);
         space.Ranges.push_back({p.Lower, p.Upper, p.LogScale});
-    }
+    };
+    for (const ProfileParameter& p : request.Halo->parameters())
+        add(p);
+    space.HaloCount = static_cast<int>(request.Halo->parameters().size());
     if (request.Mond) {
         if (!request.Halo->parameters().empty())
             throw std::invalid_argument("MOND replaces the halo: no halo model beside it");
-        space.Keys.emplace_back("a0_ms2");
-        space.Values.push_back(MondA0);
-        space.Ranges.push_back({1e-11, 1e-9, true});
+        space.A0Index = static_cast<int>(space.Keys.size());
+        add({"a0_ms2", 1e-11, 1e-9, MondA0, true});
+    }
+    if (request.WithModelDisk) {
+        if (curve.HasVisibleMatter)
+            throw std::invalid_argument(
+                "the model disk stands in for missing mass components, and this curve "
+                "has its own");
+        space.DiskIndex = static_cast<int>(space.Keys.size());
+        for (const ProfileParameter& p :
+             modelDiskParametersAtSliders(DiskSliders::ScaleLengthStart, DiskSliders::DensityStart))
+            add(p);
     }
     auto indexOf = [&](const std::string& key) {
         const auto found = std::find(space.Keys.begin(), space.Keys.end(), key);

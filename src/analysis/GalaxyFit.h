@@ -44,6 +44,11 @@ struct GalaxyFitRequest {
     // MOND instead of a halo (Halo then is noHaloProfile()): the visible matter's pull transformed with
     // this interpolating function, and the parameter "a0_ms2" (held at MondA0 unless free).
     std::optional<Interpolation> Mond;
+    // The main window's model disk as the visible matter (only for a curve without gas, disk and bulge
+    // columns): its parameters "disk_scale_kpc" and "disk_sigma_kgm2" (see ModelDisk.h) follow the halo's
+    // (and a0), held at the fit panel's starting sliders unless given in Held or free. The disk is a
+    // model in kpc: it moves with the distance like the halo, not with the data's components.
+    bool WithModelDisk = false;
 };
 
 struct FittedParameter {
@@ -55,7 +60,8 @@ struct FittedParameter {
 };
 
 struct GalaxyFitResult {
-    std::vector<FittedParameter> Parameters; // the galaxy's four, then the halo's (or a0_ms2 for MOND)
+    // The galaxy's four, then the halo's (or a0_ms2 for MOND), then the model disk's two where it is used.
+    std::vector<FittedParameter> Parameters;
     double ChiSquaredData = 0.0, ChiSquaredPrior = 0.0;
     int PointCount = 0, FreeCount = 0;
     int DegreesOfFreedom() const { return PointCount - FreeCount; }

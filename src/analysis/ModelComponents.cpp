@@ -1,10 +1,12 @@
 #include "analysis/ModelComponents.h"
 
+#include "analysis/ModelDisk.h"
 #include "model/Units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -42,6 +44,13 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
     for (const ProfileParameter& p : request.Halo->parameters())
         haloP.push_back(valueOf(parameters, p.Key, p.Start));
     const double a0 = valueOf(parameters, "a0_ms2", MondA0);
+    std::optional<ModelDisk> modelDisk;
+    if (request.WithModelDisk && !curve.HasVisibleMatter) {
+        const auto start =
+            modelDiskParametersAtSliders(DiskSliders::ScaleLengthStart, DiskSliders::DensityStart);
+        modelDisk.emplace(valueOf(parameters, ModelDiskKeys::ScaleLength, start[0].Start),
+                          valueOf(parameters, ModelDiskKeys::Density, start[1].Start));
+    }
 
     for (std::size_t k = 0; k < curve.Points.size(); ++k) {
         const ObservedPoint& p = curve.Points[k];
@@ -49,10 +58,12 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
         if (curve.HasVisibleMatter && k < curve.Components.size())
             c = curve.Components[k];
         const double gas = c.Gas * std::fabs(c.Gas) * ratio;
-        const double disk = ydisk * c.Disk * std::fabs(c.Disk) * ratio;
+        const double r = p.RadiusKpc * ratio;
+        // The model disk as the fit takes it, so that the plotted total is the fit's model.
+        const double disk = modelDisk ? modelDisk->speedSquaredWithSlopes(r).Value
+                                      : ydisk * c.Disk * std::fabs(c.Disk) * ratio;
         const double bulge = ybul * c.Bulge * std::fabs(c.Bulge) * ratio;
         const double visible = gas + disk + bulge;
-        const double r = p.RadiusKpc * ratio;
         double total = visible + request.Halo->speedSquared(r, haloP);
         if (request.Mond && visible > 0.0 && r > 0.0)
             total = mondSpeedSquared(visible, r, a0, *request.Mond);
