@@ -3,6 +3,7 @@
 #include "analysis/GalaxyFit.h"
 #include "analysis/RadialAcceleration.h"
 #include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "analysis/GalaxyFit.h"
 #include "analysis/SampleFit.h"
 #include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
 
 #include <benchmark/benchmark.h>
 

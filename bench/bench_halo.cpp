@@ -154,10 +154,11 @@ void BM_RenderWithHaloFast(benchmark::State& bench) {
     ModelState& galaxy = galaxyWithDensestHalo();
     galaxy.Halo.Shown = true;
     Canvas scene(600, 601, Colors::Black);
+    std::vector<std::uint8_t> haloMarks;
     std::size_t view = 0;
     for (auto _ : bench) {
         const auto [tilt, turn] = Views[view++ % Views.size()];
-        composeScene(galaxy, scene, tilt, turn);
+        composeScene(galaxy, scene, haloMarks, tilt, turn);
         benchmark::DoNotOptimize(scene.bits());
     }
 }

@@ -5,13 +5,13 @@
 #include "model/GenerateGalaxy.h"
 #include "model/ModelState.h"
 #include "model/ParameterRules.h"
-#include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/ForceSum.h"
 #include "probe/MeasureAtProbe.h"
 #include "probe/MeasurementTable.h"
 #include "probe/ProbePress.h"
 #include "reference/ForceSumInOrder.h"
+#include "view/Surfaces.h"
 
 #include "BenchSupport.h"
 

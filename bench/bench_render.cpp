@@ -44,10 +44,11 @@ BENCHMARK(BM_RenderPointByPoint)->Unit(benchmark::kMicrosecond);
 void BM_RenderFast(benchmark::State& bench) {
     ModelState& galaxy = largestGalaxy();
     Canvas scene(600, 601, Colors::Black);
+    std::vector<std::uint8_t> haloMarks;
     std::size_t view = 0;
     for (auto _ : bench) {
         const auto [tilt, turn] = Views[view++ % Views.size()];
-        composeScene(galaxy, scene, tilt, turn);
+        composeScene(galaxy, scene, haloMarks, tilt, turn);
         benchmark::DoNotOptimize(scene.bits());
     }
     bench.counters["stars"] = galaxy.StarCount;

@@ -1,7 +1,7 @@
 #include "analysis/AccelerationExport.h"
 
-#include "model/DisplayStyles.h"
 #include "model/Units.h"
+#include "platform/DisplayStyles.h"
 
 #include <QtGlobal>
 

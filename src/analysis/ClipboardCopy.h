@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Surfaces.h"
+#include "view/Surfaces.h"
 
 // Copies the fitting diagram as it is shown (PaintBox5: the picture with its marks and the curve
 // while it is on screen) into ClipBitmap at (4, 8). The 4-column strip on the left and the 8-row

@@ -1,6 +1,6 @@
 #include "analysis/DensityPlot.h"
 
-#include "model/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
 #include "platform/Canvas.h"
+#include "view/Surfaces.h"
 
 #include <array>
 

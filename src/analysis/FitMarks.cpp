@@ -1,6 +1,6 @@
 #include "analysis/FitMarks.h"
 
-#include "model/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 #include <algorithm>
 #include <cmath>

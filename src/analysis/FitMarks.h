@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
+#include "view/Surfaces.h"
 
 // Marks every stored measurement in Image5's picture: a red ring on the 5 x 5 pixels around the
 // point (12.5 px per kpc from column 30, 2.2 px per km/s upward from row 420) with a red centre.

@@ -3,9 +3,9 @@
 #include "analysis/ExponentialDisk.h"
 #include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
-#include "model/DiagramGeometry.h"
 #include "model/Units.h"
 #include "platform/InvalidFloatOperation.h"
+#include "view/DiagramGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "analysis/ObservedCurve.h"
 #include "model/PseudoIsothermalHalo.h"
-#include "model/Surfaces.h"
 #include "platform/Canvas.h"
+#include "view/Surfaces.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "analysis/MeasurementExport.h"
 
-#include "model/DisplayStyles.h"
 #include "model/Units.h"
+#include "platform/DisplayStyles.h"
 
 #include <QtGlobal>
 

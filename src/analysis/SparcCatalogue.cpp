@@ -44,10 +44,3 @@ const std::vector<SparcEntry>& sparcCatalogue() {
     static const std::vector<SparcEntry> catalogue = readCatalogue();
     return catalogue;
 }
-
-const SparcEntry* findSparcGalaxy(std::string_view name) {
-    for (const SparcEntry& entry : sparcCatalogue())
-        if (entry.Galaxy.Name == name)
-            return &entry;
-    return nullptr;
-}

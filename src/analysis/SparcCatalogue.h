@@ -3,7 +3,6 @@
 #include "analysis/ObservedCurve.h"
 #include "analysis/SparcTable.h"
 
-#include <string_view>
 #include <vector>
 
 // A galaxy of the SPARC database: its row of the galaxy table and its mass model.
@@ -16,6 +15,3 @@ struct SparcEntry {
 // writes), read from the embedded files on first use. Throws SparcTableError when the embedded files
 // do not fit together (a fault of the build).
 const std::vector<SparcEntry>& sparcCatalogue();
-
-// The galaxy of that name ("NGC3198"), or nullptr.
-const SparcEntry* findSparcGalaxy(std::string_view name);

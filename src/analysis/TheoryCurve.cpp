@@ -1,9 +1,9 @@
 #include "analysis/TheoryCurve.h"
 
 #include "analysis/ExponentialDisk.h"
-#include "model/DiagramGeometry.h"
 #include "model/Units.h"
 #include "platform/InvalidFloatOperation.h"
+#include "view/DiagramGeometry.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/GridPoint.h"
-#include "model/HugePageAllocator.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "platform/HugePageAllocator.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/GalaxyRules.h"
 
-#include "model/DisplayStyles.h"
+#include "platform/DisplayStyles.h"
 #include "platform/InvalidFloatOperation.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "model/GenerateDarkHalo.h"
 
-#include "model/DisplayStyles.h"
 #include "model/GalaxyRules.h"
 #include "model/HaloRadiusTable.h"
+#include "platform/DisplayStyles.h"
 
 #include "platform/VectorUnit.h"
 
@@ -16,9 +16,6 @@ namespace {
 
 constexpr int BlockSize = 512;      // particles drawn and placed per pass
 constexpr int DrawsPerParticle = 3; // radius, height of the direction, azimuth
-
-// Kept between generations, so a generation allocates nothing for it.
-HaloRadiusTable radiusTable;
 
 // The cosine and sine of 2 pi w for w in [0, 1), to about 2e-9, without a library call so the loop
 // vectorises: the quarter turn is picked from w, and the remaining angle, within a quarter turn either
@@ -145,7 +142,8 @@ void drawsToReals(const std::uint64_t* __restrict raws, int count, double* __res
     drawsToRealsBody(raws, count, radiusDraw, heightDraw, azimuthDraw);
 }
 
-void drawParticles(HaloParticles& particles, const HaloParameters& halo, Random& random) {
+void drawParticles(HaloParticles& particles, const HaloParameters& halo, const HaloRadiusTable& radiusTable,
+                   Random& random) {
     const double gridUnitsPerCoreRadius = halo.CoreRadius * units::Kiloparsec / units::GridUnitMeters;
     std::uint64_t raws[DrawsPerParticle * BlockSize];
     double radiusDraw[BlockSize], heightDraw[BlockSize], azimuthDraw[BlockSize], radius[BlockSize];
@@ -227,9 +225,11 @@ void generateDarkHalo(ModelState& state, Random& random) {
             {"HaloSettingError", QT_TRANSLATE_NOOP("HaloSettingError", "Der Halo hätte zu viele Teilchen; er "
                                                                        "bleibt, wie er war.")});
 
+    // The table is kept with the state, so a generation allocates nothing for it.
+    HaloRadiusTable& radiusTable = state.Caches.haloRadii();
     radiusTable.tabulate(units::HaloEdgeKpc / parameters.CoreRadius);
     makeRoom(halo.Particles, std::size_t(count));
     halo.Built = parameters;
-    drawParticles(halo.Particles, parameters, random);
+    drawParticles(halo.Particles, parameters, radiusTable, random);
     showHaloTotals(halo, state.DecimalSeparator);
 }

@@ -105,15 +105,13 @@ static_assert(gridIndex(LowerHalf.last, LastStarLayer, GridCellsK) / 64 <
               "the halves' star cells share no word of the grid");
 
 DiskHitLists& hitLists(ModelState& state) {
-    if (!state.HitLists) {
-        auto lists = std::make_unique<DiskHitLists>();
-        for (DiskHitList* half : {&lists->lower, &lists->upper}) {
+    DiskHitLists& lists = state.Caches.hitLists();
+    if (lists.lower.rowHits.empty())
+        for (DiskHitList* half : {&lists.lower, &lists.upper}) {
             half->rowHits.resize(RowsInHalf);
             half->offsets.resize(std::size_t(RowsInHalf) * GridCellsK + DiskRowOffsetSlack);
         }
-        state.HitLists = std::move(lists);
-    }
-    return *state.HitLists;
+    return lists;
 }
 
 // Decides every star-layer cell of the slabs that lies within the disk, from its own real draw, and
@@ -198,11 +196,10 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
 } // namespace
 
 void GenerateGalaxy(ModelState& state, Random& random) {
-    if (!state.Thresholds)
-        state.Thresholds = std::make_unique<DiskThresholds>();
-    state.Thresholds->tabulate(state.DensityFactor, state.ScaleLength);
+    DiskThresholds& thresholds = state.Caches.thresholds();
+    thresholds.tabulate(state.DensityFactor, state.ScaleLength);
     emptyListedCells(state);
-    decideOccupancyAndList(state, *state.Thresholds, random);
+    decideOccupancyAndList(state, thresholds, random);
     setCubeCorners(state);
     showGalaxyTotals(state);
 }

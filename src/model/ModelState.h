@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DarkHalo.h"
-#include "model/DiagramGeometry.h"
+#include "model/GenerationCaches.h"
 #include "model/GridPoint.h"
 #include "model/LazyZeroAllocator.h"
 #include "model/OccupancyGrid.h"
@@ -36,9 +36,6 @@ constexpr int gridIndex(int i, int j, int k) {
     return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
 }
 
-class DiskThresholds;
-struct DiskHitLists;
-
 // The texts of the four read-only fields of the density group; the window shows them.
 struct DisplayTexts {
     std::string Edit1; // number of model stars
@@ -62,12 +59,8 @@ struct ModelState {
     std::vector<GridPoint, LazyZeroAllocator<GridPoint>> RotatedStars; // StarCapacity entries, view units
     std::array<GridPoint, 8> CubeCorners{};
     std::array<GridPoint, 8> RotatedCube{};
-    // The occupation thresholds of the disk cells (about 580 KB) for the parameters of the last
-    // generation: made by the first GenerateGalaxy and kept for the run, tabulated again only when the
-    // density factor or the scale length changes.
-    std::unique_ptr<DiskThresholds> Thresholds;
-    // Where the generation keeps the hits of the rows between deciding and listing them.
-    std::unique_ptr<DiskHitLists> HitLists;
+    // What the generation of the galaxy and its halo keeps for the next one.
+    GenerationCaches Caches;
 
     double DensityFactor = 0.0; // 0.00 .. 1.80
     double ScaleLength = 0.0;   // kpc, 1.00 .. 9.00
@@ -88,9 +81,8 @@ struct ModelState {
 
     double DensityPlotHeight = 0.0; // pixels
 
-    // What the window's language asks of the drawn texts, handed in by the window: the decimal
-    // separator (the user's locale in German, the point in English) and the face-on map's unit.
+    // The decimal separator of every number text the model and the measurement table write, handed in by
+    // the window: the user's locale in German, the point in English.
     char DecimalSeparator = '.';
-    std::string MapUnitName = FaceOnMap::UnitName;
     DisplayTexts Texts;
 };

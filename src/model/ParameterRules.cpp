@@ -1,6 +1,6 @@
 #include "model/ParameterRules.h"
 
-#include "model/DisplayStyles.h"
+#include "platform/DisplayStyles.h"
 
 namespace {
 // The central density rho0 at DensityFactor 1.17, in kg/m^3; rho0 is proportional to the factor.

@@ -34,14 +34,6 @@ bool vectorUnitAvailable(VectorUnit unit) {
     return static_cast<int>(unit) <= static_cast<int>(widestVectorUnit());
 }
 
-std::vector<VectorUnit> availableVectorUnits() {
-    std::vector<VectorUnit> units;
-    for (const VectorUnit unit : {VectorUnit::Scalar, VectorUnit::Avx2, VectorUnit::Avx512})
-        if (vectorUnitAvailable(unit))
-            units.push_back(unit);
-    return units;
-}
-
 VectorUnit activeVectorUnit() {
     return forcedUnit.value_or(widestVectorUnit());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 // The one place that decides which vector code the hot loops run. A fast path is compiled once per unit
 // (its loop body written once, inlined into functions that carry the unit's target attribute) and asks
@@ -14,9 +13,6 @@ VectorUnit widestVectorUnit();
 
 // Whether this processor runs the unit's code.
 bool vectorUnitAvailable(VectorUnit unit);
-
-// Every unit this processor runs, narrowest first.
-std::vector<VectorUnit> availableVectorUnits();
 
 // The unit the fast paths use now: the widest, unless a ForcedVectorUnit is in force.
 VectorUnit activeVectorUnit();

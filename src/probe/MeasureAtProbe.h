@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
 #include "probe/MeasurementTable.h"
+#include "view/Surfaces.h"
 
 // One measurement at the probe set by the press: sums the forces of all model stars (and halo particles)
 // farther than 444 pc, keeps the part along the line from the disk centre as ProbeForce, derives the circular

@@ -1,6 +1,6 @@
 #include "probe/ProbePress.h"
 
-#include "model/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "probe/RecordMeasurement.h"
 
-#include "model/DiagramGeometry.h"
-#include "model/DisplayStyles.h"
+#include "platform/DisplayStyles.h"
 #include "probe/MeasurementStoreFull.h"
+#include "view/DiagramGeometry.h"
 
 #include <algorithm>
 #include <cmath>

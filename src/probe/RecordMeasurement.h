@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
 #include "probe/MeasurementTable.h"
+#include "view/Surfaces.h"
 
 // True when every place of the store holds a measurement, so a further one cannot be recorded.
 bool measurementStoreIsFull(const ModelState& state);

@@ -1,7 +1,7 @@
 #include "ui/AccessibleValues.h"
 
 #include "analysis/RotationModel.h"
-#include "model/DisplayStyles.h"
+#include "platform/DisplayStyles.h"
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>

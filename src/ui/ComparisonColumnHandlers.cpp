@@ -11,15 +11,15 @@
 #include "analysis/RotationModel.h"
 #include "lab/GalaxyBrowser.h"
 #include "lab/LabWindow.h"
-#include "model/DiagramGeometry.h"
-#include "model/DisplayStyles.h"
 #include "model/ModelState.h"
 #include "model/PseudoIsothermalHalo.h"
-#include "model/Surfaces.h"
+#include "platform/DisplayStyles.h"
 #include "ui/AccessibleValues.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/UserMessageText.h"
 #include "ui/WindowServices.h"
+#include "view/DiagramGeometry.h"
+#include "view/Surfaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/ModelHaloControls.h"
 
-#include "model/DisplayStyles.h"
 #include "model/ModelState.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "platform/DisplayStyles.h"
 #include "ui/AccessibleNames.h"
 #include "ui/AccessibleValues.h"
 #include "ui/WidgetLook.h"

@@ -2,7 +2,7 @@
 
 #include "ui/PictureText.h"
 
-#include "model/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 #include <QCoreApplication>
 

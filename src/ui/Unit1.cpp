@@ -318,7 +318,7 @@ void TForm1::Button1Click() {
             GenerateGalaxy(state_, random_);
             generateDarkHalo(state_, haloRandom);
             refreshPaintBox1(state_, surfaces_);
-            DrawFaceOnMap(state_, surfaces_.PaintBox1);
+            DrawFaceOnMap(state_, surfaces_.PaintBox1, surfaces_.MapUnitName);
         }
     });
 }
@@ -393,7 +393,7 @@ void TForm1::Button7Click() {
         refreshPaintBox1(state_, surfaces_);
         refreshPaintBox3(surfaces_);
         refreshPaintBox4(surfaces_);
-        DrawFaceOnMap(state_, surfaces_.PaintBox1);
+        DrawFaceOnMap(state_, surfaces_.PaintBox1, surfaces_.MapUnitName);
     });
 }
 

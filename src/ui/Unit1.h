@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/MeasurementTable.h"
 #include "ui/Language.h"
 #include "ui/Translations.h"
 #include "ui/WindowServices.h"
+#include "view/Surfaces.h"
 
 #include <QWidget>
 

@@ -27,9 +27,9 @@
 
 namespace {
 // The face-on map as a refresh of PaintBox1 draws it over Shape1's black.
-Canvas faceOnMap(const ModelState& state) {
+Canvas faceOnMap(const ModelState& state, std::string_view unitName) {
     Canvas map(FaceOnMap::Width, FaceOnMap::Height, Colors::Black);
-    DrawFaceOnMap(state, map);
+    DrawFaceOnMap(state, map, unitName);
     return map;
 }
 
@@ -164,13 +164,13 @@ void TForm1::retranslatePictures() {
 
     // The face-on map carries the unit's name; in 3D mode the disk view shows no text.
     const std::string unitName = QCoreApplication::translate("FaceOnMap", FaceOnMap::UnitName).toStdString();
-    if (unitName != state_.MapUnitName) {
+    if (unitName != surfaces_.MapUnitName) {
         if (started_ && !state_.View3D) {
-            const Canvas before = faceOnMap(state_);
-            state_.MapUnitName = unitName;
-            swapBackground(surfaces_.PaintBox1, before, faceOnMap(state_));
+            const Canvas before = faceOnMap(state_, surfaces_.MapUnitName);
+            surfaces_.MapUnitName = unitName;
+            swapBackground(surfaces_.PaintBox1, before, faceOnMap(state_, surfaces_.MapUnitName));
         }
-        state_.MapUnitName = unitName;
+        surfaces_.MapUnitName = unitName;
     }
 
     // The info picture is decoded as it is drawn: a new language only hands over its bytes.

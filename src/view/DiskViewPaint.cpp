@@ -12,7 +12,7 @@ void PaintBox1Paint(const ModelState& state, Surfaces& surfaces) {
     if (state.View3D)
         surfaces.PaintBox1.draw(0, 0, surfaces.SceneBitmap);
     else
-        DrawFaceOnMap(state, surfaces.PaintBox1);
+        DrawFaceOnMap(state, surfaces.PaintBox1, surfaces.MapUnitName);
 }
 
 void refreshPaintBox1(const ModelState& state, Surfaces& surfaces) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
+#include "view/Surfaces.h"
 
 // The paint routine of PaintBox1: in 3D mode the last rendered scene, copied again without recomputing;
 // in probe mode the face-on map.

@@ -1,6 +1,6 @@
 #include "view/FaceOnMap.h"
 
-#include "model/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 #include "view/UsableStarCount.h"
 
 namespace {
@@ -20,14 +20,14 @@ constexpr MapLabel MapLabels[] = {
 constexpr PixelPoint UnitNameCorner{520, 280};
 } // namespace
 
-void DrawFaceOnMap(const ModelState& state, Canvas& paintBox1) {
+void DrawFaceOnMap(const ModelState& state, Canvas& paintBox1, std::string_view unitName) {
     paintBox1.setPenWidth(1);
     const int count = usableStarCount(state);
     for (int i = 0; i < count; ++i) {
         const GridPoint& star = state.Stars[i];
         paintBox1.setPixel(star.x + MapCentre, MapCentre - star.z, Colors::Yellow);
     }
-    DrawMapAxes(paintBox1, state.MapUnitName);
+    DrawMapAxes(paintBox1, unitName);
 }
 
 void DrawMapAxes(Canvas& paintBox1, std::string_view unitName) {

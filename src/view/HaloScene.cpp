@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-void drawHaloParticles(const ModelState& state, Canvas& scene) {
+void drawHaloParticles(const ModelState& state, Canvas& scene, std::vector<std::uint8_t>& marks) {
     const HaloParticles& particles = state.Halo.Particles;
     if (!state.Halo.Shown)
         return;
@@ -16,9 +16,7 @@ void drawHaloParticles(const ModelState& state, Canvas& scene) {
     constexpr int ChunkSize = 1 << 20; // keeps every count an int
     // The particles mark a byte per pixel, a quarter of the scene's size, which stays in the processor's
     // second-level cache while two million particles land on it in no order; the scene's own pixels are
-    // then painted in one pass in memory order. The buffer lives on between renders, so its pages are
-    // touched once.
-    thread_local std::vector<std::uint8_t> marks;
+    // then painted in one pass in memory order.
     const int width = scene.width(), height = scene.height();
     const std::size_t pixelCount = std::size_t(width) * std::size_t(height);
     marks.assign(pixelCount + 1, 0);

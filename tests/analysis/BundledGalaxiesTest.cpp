@@ -1,5 +1,5 @@
 #include "analysis/BundledGalaxies.h"
-#include "model/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 #include <gtest/gtest.h>
 

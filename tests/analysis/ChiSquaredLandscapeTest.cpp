@@ -1,5 +1,6 @@
 #include "analysis/GalaxyFit.h"
 #include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
 
 #include <gtest/gtest.h>
 

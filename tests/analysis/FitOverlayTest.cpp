@@ -3,8 +3,8 @@
 #include "analysis/RotationCurveFile.h"
 #include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
-#include "model/DiagramGeometry.h"
 #include "platform/InvalidFloatOperation.h"
+#include "view/DiagramGeometry.h"
 
 #include <gtest/gtest.h>
 

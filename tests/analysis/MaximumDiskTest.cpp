@@ -1,6 +1,7 @@
 #include "analysis/MaximumDisk.h"
 #include "analysis/ModelComponents.h"
 #include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
 
 #include <gtest/gtest.h>
 

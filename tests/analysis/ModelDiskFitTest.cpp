@@ -7,6 +7,7 @@
 #include "analysis/ModelDisk.h"
 #include "analysis/RotationCurveFile.h"
 #include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "analysis/MondLaw.h"
 #include "analysis/GalaxyFit.h"
 #include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "analysis/RadialAcceleration.h"
+#include "reference/SparcLookup.h"
 
 #include <gtest/gtest.h>
 

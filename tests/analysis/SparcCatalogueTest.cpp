@@ -1,5 +1,6 @@
 #include "analysis/SparcCatalogue.h"
 #include "analysis/SparcTable.h"
+#include "reference/SparcLookup.h"
 
 #include <gtest/gtest.h>
 

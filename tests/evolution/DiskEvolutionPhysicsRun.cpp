@@ -1,5 +1,5 @@
+#include "EvolutionTestSupport.h"
 #include "evolution/DiskEvolution.h"
-#include "tests/evolution/EvolutionTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "evolution/DiskEvolution.h"
+#include "EvolutionTestSupport.h"
 #include "evolution/BarAmplitude.h"
 #include "evolution/HaloField.h"
 #include "evolution/MeasuredRotation.h"
@@ -6,7 +7,6 @@
 #include "model/GenerateDarkHalo.h"
 #include "model/Units.h"
 #include "probe/ModelForce.h"
-#include "tests/evolution/EvolutionTestSupport.h"
 
 #include <gtest/gtest.h>
 

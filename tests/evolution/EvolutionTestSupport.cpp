@@ -1,4 +1,4 @@
-#include "tests/evolution/EvolutionTestSupport.h"
+#include "EvolutionTestSupport.h"
 
 #include "evolution/ModelDisks.h"
 

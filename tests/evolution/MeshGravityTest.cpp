@@ -1,7 +1,7 @@
 #include "evolution/MeshGravity.h"
+#include "EvolutionTestSupport.h"
 #include "evolution/DiskEvolution.h"
 #include "reference/SoftenedPull.h"
-#include "tests/evolution/EvolutionTestSupport.h"
 
 #include <gtest/gtest.h>
 

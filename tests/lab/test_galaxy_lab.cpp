@@ -11,6 +11,7 @@
 #include "lab/LandscapePage.h"
 #include "lab/ModelPanel.h"
 #include "lab/SamplePage.h"
+#include "reference/SparcLookup.h"
 #include "support/QtTestRegistry.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"

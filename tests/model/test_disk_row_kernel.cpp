@@ -1,5 +1,6 @@
 #include "model/DiskRowKernel.h"
 #include "platform/VectorUnit.h"
+#include "reference/VectorUnits.h"
 
 #include <gtest/gtest.h>
 

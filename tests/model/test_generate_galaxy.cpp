@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/VectorUnit.h"
 #include "reference/GenerateGalaxyCellByCell.h"
+#include "reference/VectorUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -373,14 +374,15 @@ TEST(OccupationRule, EachCellsChanceFallsExponentiallyWithItsThreeDimensionalDis
         auto fast = stateWith(parameters.densityFactor, parameters.scaleLength);
         Random random(5);
         GenerateGalaxy(*fast, random);
-        ASSERT_TRUE(fast->Thresholds);
+        const DiskThresholds* thresholds = fast->Caches.tabulatedThresholds();
+        ASSERT_TRUE(thresholds);
         std::map<int, double> exactly, justAbove;
         for (const Cell& cell : cells) {
             SCOPED_TRACE(testing::Message() << cell.where << ", factor " << parameters.densityFactor
                                             << ", length " << parameters.scaleLength);
             const double p = expectedChance(cell);
             std::int64_t rows[3][GridCellsK];
-            fast->Thresholds->fillSlab(cell.i - 270, rows);
+            thresholds->fillSlab(cell.i - 270, rows);
             EXPECT_EQ(rows[std::abs(cell.j - 5)][cell.k - 1], occupationThreshold(p));
             exactly[gridIndex(cell.i, cell.j, cell.k)] = p;
             justAbove[gridIndex(cell.i, cell.j, cell.k)] = std::nextafter(p, 2.0);

@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 #include "platform/VectorUnit.h"
+#include "reference/VectorUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/VectorUnit.h"
+#include "reference/VectorUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "ProbeTestSupport.h"
 
-#include "model/Surfaces.h"
 #include "platform/InvalidFloatOperation.h"
 #include "probe/ForceSum.h"
 #include "probe/HaloForceSum.h"
@@ -9,6 +8,7 @@
 #include "probe/MeasurementTable.h"
 #include "probe/ProbePress.h"
 #include "reference/ForceSumInOrder.h"
+#include "view/Surfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "probe/RecordMeasurement.h"
-#include "model/Surfaces.h"
 #include "probe/MeasurementStoreFull.h"
 #include "probe/MeasurementTable.h"
+#include "view/Surfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -49,7 +49,7 @@ void DeferredStartTest::sameWindowOnceThePanelCloses() {
 
     // Shown and activated, the covered part is not made: no galaxy, no 3D picture, no diagram.
     QVERIFY(!later->started());
-    QVERIFY(!later->state().Thresholds);
+    QVERIFY(!later->state().Caches.tabulatedThresholds());
     QVERIFY(!later->surfaces().PaintBox1.allocated());
     QVERIFY(!later->surfaces().Image4.allocated());
     QCOMPARE(QApplication::focusWidget(), later->Button9);
@@ -87,7 +87,7 @@ void DeferredStartTest::aControlBesideThePanelKeepsItsFocus() {
     QCOMPARE(QApplication::focusWidget(), galaxies);
     galaxies->setCurrentIndex(1);
     QVERIFY(later->started());
-    QVERIFY(later->state().Thresholds);
+    QVERIFY(later->state().Caches.tabulatedThresholds());
     QCOMPARE(later->ScrollBar3->value(), 117);
     QCOMPARE(QApplication::focusWidget(), galaxies);
     QVERIFY2(messages.all().isEmpty(), qPrintable(messages.all().join('\n')));

@@ -8,8 +8,8 @@
 //   GALAXY_MONKEY_STEPS        steps of the run at the start values (default 100000)
 //   GALAXY_MONKEY_LARGE_STEPS  steps of the run with the largest galaxy (default 3000)
 #include "analysis/FitMarks.h"
-#include "model/DisplayStyles.h"
 #include "model/GalaxyRules.h"
+#include "platform/DisplayStyles.h"
 #include "support/QtTestRegistry.h"
 #include "support/WindowFixture.h"
 #include "ui/CanvasView.h"

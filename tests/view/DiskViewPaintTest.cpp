@@ -41,7 +41,7 @@ TEST_F(DiskViewPaintTest, RefreshLaysDownShapeAndWindowBackgroundBeneathTheMap) 
     Canvas expected(600, 601, Colors::Black);
     for (int x = 0; x < 600; ++x)
         expected.setPixel(x, 600, Colors::WindowBackground);
-    DrawFaceOnMap(state, expected);
+    DrawFaceOnMap(state, expected, FaceOnMap::UnitName);
     EXPECT_TRUE(box == expected);
     EXPECT_EQ(box.pixel(0, 600), Colors::WindowBackground) << "the bottom row lies below Shape1";
     EXPECT_EQ(box.pixel(0, 599), Colors::Black);

@@ -38,7 +38,7 @@ TEST_F(FaceOnMapTest, StarLandsOnItsFaceOnPixelWhateverItsHeight) {
             state.StarCount = 0;
             addStar({c.star.x, y, c.star.z});
             Canvas map(600, 601, Colors::Black);
-            DrawFaceOnMap(state, map);
+            DrawFaceOnMap(state, map, FaceOnMap::UnitName);
             EXPECT_EQ(map.pixel(c.pixel.x, c.pixel.y), c.shown);
             Canvas expected = bareMap;
             expected.setPixel(c.pixel.x, c.pixel.y, c.shown);
@@ -50,13 +50,13 @@ TEST_F(FaceOnMapTest, StarLandsOnItsFaceOnPixelWhateverItsHeight) {
 TEST_F(FaceOnMapTest, LabelCellHidesAStarBeneathIt) {
     addStar({90, 0, -15}); // pixel (390, 315), inside the cell of the first "10" at (385, 310)
     addStar({95, 0, -40}); // pixel (395, 340), below every label
-    DrawFaceOnMap(state, box);
+    DrawFaceOnMap(state, box, FaceOnMap::UnitName);
     EXPECT_EQ(box.pixel(390, 315), Colors::Black);
     EXPECT_EQ(box.pixel(395, 340), Colors::Yellow);
 }
 
 TEST_F(FaceOnMapTest, AxesAndTicksAreWhiteAndStopShortOfTheirEnds) {
-    DrawFaceOnMap(state, box); // no stars: only axes, ticks and labels
+    DrawFaceOnMap(state, box, FaceOnMap::UnitName); // no stars: only axes, ticks and labels
     struct Case {
         PixelPoint pixel;
         Rgb color;
@@ -100,7 +100,7 @@ TEST_F(FaceOnMapTest, LeavesBlackBrushWhitePenAndWhiteFont) {
     box.setPenColor(Colors::Blue);
     box.setBrushColor(Colors::Red);
     box.setFontColor(Colors::Red);
-    DrawFaceOnMap(state, box);
+    DrawFaceOnMap(state, box, FaceOnMap::UnitName);
     EXPECT_EQ(box.brushColor(), Colors::Black);
     EXPECT_EQ(box.penColor(), Colors::White);
     EXPECT_EQ(box.penWidth(), 1);

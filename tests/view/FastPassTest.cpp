@@ -2,6 +2,7 @@
 
 #include "platform/VectorUnit.h"
 #include "reference/SceneReference.h"
+#include "reference/VectorUnits.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
 #include "view/ViewAngles.h"
@@ -101,6 +102,7 @@ TEST(ComposeScene, FastSceneIsPixelIdenticalToThePointByPointScene) {
     state.CubeVisible = true;
     const std::pair<int, int> angles[] = {{20, 18}, {0, 0},     {45, 30},    {-135, -150},
                                           {90, 0},  {-37, 111}, {180, -180}, {45, -60}};
+    std::vector<std::uint8_t> haloMarks;
     for (const VectorUnit unit : availableVectorUnits()) {
         const ForcedVectorUnit forced(unit);
         for (const auto fill : {&buildHandMadeGalaxy, &fillTieProneStars}) {
@@ -113,7 +115,7 @@ TEST(ComposeScene, FastSceneIsPixelIdenticalToThePointByPointScene) {
                 composeScenePointByPoint(state, reference, tilt, turn);
                 const std::vector<GridPoint> rotated(state.RotatedStars.begin(),
                                                      state.RotatedStars.begin() + state.StarCount);
-                composeScene(state, fast, tilt, turn);
+                composeScene(state, fast, haloMarks, tilt, turn);
                 EXPECT_TRUE(fast == reference);
                 EXPECT_TRUE(std::equal(rotated.begin(), rotated.end(), state.RotatedStars.begin()));
             }

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "platform/VectorUnit.h"
 #include "reference/SceneReference.h"
+#include "reference/VectorUnits.h"
 #include "view/FaceOnMap.h"
 #include "view/HaloScene.h"
 #include "view/RenderScene.h"
@@ -55,11 +56,12 @@ TEST_F(HaloScene, DrawsEveryParticleAsThePointByPointRenderDoesInEveryVectorVari
     ModelState& state = sharedModelState();
     ASSERT_GT(state.Halo.Particles.Count, 100000);
     const std::pair<int, int> views[] = {{20, 18}, {0, 0}, {90, 0}, {45, -30}, {-60, 120}, {180, -180}};
+    std::vector<std::uint8_t> haloMarks;
     for (const VectorUnit unit : availableVectorUnits()) {
         const ForcedVectorUnit forced(unit);
         for (const auto& [tilt, turn] : views) {
             Canvas fast(600, 601, Colors::Black), plain(600, 601, Colors::Black);
-            composeScene(state, fast, tilt, turn);
+            composeScene(state, fast, haloMarks, tilt, turn);
             composeScenePointByPoint(state, plain, tilt, turn);
             EXPECT_EQ(differingPixels(fast, plain), 0) << "view " << tilt << ", " << turn;
             EXPECT_GT(pixelsOf(fast, HaloViolet), 20000) << "view " << tilt << ", " << turn;
@@ -70,9 +72,10 @@ TEST_F(HaloScene, DrawsEveryParticleAsThePointByPointRenderDoesInEveryVectorVari
 TEST_F(HaloScene, LiesUnderTheStarsAndVanishesWhenHidden) {
     ModelState& state = sharedModelState();
     Canvas withHalo(600, 601, Colors::Black), without(600, 601, Colors::Black);
-    composeScene(state, withHalo, 20, 18);
+    std::vector<std::uint8_t> haloMarks;
+    composeScene(state, withHalo, haloMarks, 20, 18);
     state.Halo.Shown = false;
-    composeScene(state, without, 20, 18);
+    composeScene(state, without, haloMarks, 20, 18);
     EXPECT_EQ(pixelsOf(without, HaloViolet), 0);
     // Every star pixel stays yellow on top of the halo; the halo only fills black background.
     int changed = 0;
@@ -93,9 +96,9 @@ TEST_F(HaloScene, LiesUnderTheStarsAndVanishesWhenHidden) {
 TEST_F(HaloScene, NeverShowsOnTheFaceOnMap) {
     ModelState& state = sharedModelState();
     Canvas withHalo(600, 601, Colors::Black), without(600, 601, Colors::Black);
-    DrawFaceOnMap(state, withHalo);
+    DrawFaceOnMap(state, withHalo, FaceOnMap::UnitName);
     state.Halo.Shown = false;
-    DrawFaceOnMap(state, without);
+    DrawFaceOnMap(state, without, FaceOnMap::UnitName);
     EXPECT_EQ(differingPixels(withHalo, without), 0);
     EXPECT_EQ(pixelsOf(withHalo, HaloViolet), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Surfaces.h"
+#include "view/Surfaces.h"
 
 #include <memory>
 

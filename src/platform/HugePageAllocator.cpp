@@ -1,4 +1,4 @@
-#include "model/HugePageAllocator.h"
+#include "platform/HugePageAllocator.h"
 
 #include <cstdint>
 #include <cstdlib>

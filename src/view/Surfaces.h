@@ -1,7 +1,11 @@
 #pragma once
 
-#include "model/DiagramGeometry.h"
 #include "platform/Canvas.h"
+#include "view/DiagramGeometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // Every drawing surface of the window, as plain canvases: what each paint box shows on screen,
 // the pictures of the picture controls, and the three off-screen pictures. The window copies the
@@ -26,4 +30,12 @@ struct Surfaces {
     Canvas FitBackground{FitDiagram::Width, FitDiagram::Height};
     Canvas ClipBitmap{FitDiagram::OffsetInPanel.x + FitDiagram::Width,
                       FitDiagram::OffsetInPanel.y + FitDiagram::Height};
+
+    // The face-on map's unit as the window's language names it; the window sets it when the language
+    // changes, and every drawing of the map labels its axis with it.
+    std::string MapUnitName = FaceOnMap::UnitName;
+
+    // The halo's marks, a byte per scene pixel, filled afresh by every render of the 3D scene. Kept with
+    // the scene it is drawn for, so its pages are touched once and two windows never share one.
+    std::vector<std::uint8_t> HaloMarks;
 };

@@ -1,4 +1,4 @@
-#include "model/DisplayStyles.h"
+#include "platform/DisplayStyles.h"
 
 #include <gtest/gtest.h>
 
