@@ -210,10 +210,9 @@ QString TForm1::ownDataCaption(const ObservedCurve& curve) const {
 
 FitCurveSettings TForm1::fitCurveSettings() const {
     FitCurveSettings settings;
-    settings.ScrollBar5 = ScrollBar5->value();
-    settings.ScrollBar6 = ScrollBar6->value();
+    settings.Sliders = {ScrollBar5->value(), ScrollBar6->value(), Comparison->HaloDensity->value(),
+                        Comparison->HaloCore->value()};
     settings.HaloOn = Comparison->Halo->isChecked();
-    settings.Halo = haloParametersAt(Comparison->HaloDensity->value(), Comparison->HaloCore->value());
     settings.Galaxy = shownCurve();
     return settings;
 }
