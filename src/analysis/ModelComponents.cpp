@@ -1,7 +1,5 @@
 #include "analysis/ModelComponents.h"
 
-#include "model/Units.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -41,28 +39,26 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
     std::vector<double> haloP;
     for (const ProfileParameter& p : request.Halo->parameters())
         haloP.push_back(valueOf(parameters, p.Key, p.Start));
-    const double a0 = valueOf(parameters, "a0_ms2", MondA0);
+    const GalaxyModel curveModel{request.Halo, haloP, request.Mond, valueOf(parameters, "a0_ms2", MondA0),
+                                 ydisk,        ybul,  ratio};
 
     for (std::size_t k = 0; k < curve.Points.size(); ++k) {
         const ObservedPoint& p = curve.Points[k];
         VisibleComponents c;
         if (curve.HasVisibleMatter && k < curve.Components.size())
             c = curve.Components[k];
-        const double gas = c.Gas * std::fabs(c.Gas) * ratio;
-        const double disk = ydisk * c.Disk * std::fabs(c.Disk) * ratio;
-        const double bulge = ybul * c.Bulge * std::fabs(c.Bulge) * ratio;
-        const double visible = gas + disk + bulge;
-        const double r = p.RadiusKpc * ratio;
-        double total = visible + request.Halo->speedSquared(r, haloP);
-        if (request.Mond && visible > 0.0 && r > 0.0)
-            total = mondSpeedSquared(visible, r, a0, *request.Mond);
+        const GalaxyModelPoint point{p.RadiusKpc, c.Gas * std::fabs(c.Gas), c.Disk * std::fabs(c.Disk),
+                                     c.Bulge * std::fabs(c.Bulge)};
+        const GalaxyModelTerms t = galaxyModelTerms(curveModel, point);
+        const double visible = t.VisibleAtD0 * ratio; // before the gravity law
+        const double total = t.total();
         const double model = std::sqrt(std::max(total, 0.0));
-        out.RadiusKpc.push_back(r);
+        out.RadiusKpc.push_back(t.RadiusKpc);
         out.Speed.push_back(p.Speed * deprojection);
         out.Error.push_back(p.Error * deprojection);
-        out.Gas.push_back(signedRoot(gas));
-        out.Disk.push_back(signedRoot(disk));
-        out.Bulge.push_back(signedRoot(bulge));
+        out.Gas.push_back(signedRoot(point.Gas * ratio));
+        out.Disk.push_back(signedRoot(ydisk * point.Disk * ratio));
+        out.Bulge.push_back(signedRoot(ybul * point.Bulge * ratio));
         out.Visible.push_back(signedRoot(visible));
         out.Halo.push_back(signedRoot(total - visible));
         out.Total.push_back(model);
