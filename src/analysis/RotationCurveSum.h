@@ -65,3 +65,37 @@ private:
     std::optional<ExponentialDisk> disk_;
     std::optional<HaloCurve> halo_;
 };
+
+// The fit calls terms() once per point and evaluation, some hundred thousand times a fit: it is defined
+// here so that the fit's loops inline it. Out of line, 2000 evaluations of 500 points took 2.6 % more
+// instructions with derivatives and 6 % more without (callgrind).
+constexpr std::size_t fitParameterSlot(FitParameter parameter) {
+    return static_cast<std::size_t>(parameter);
+}
+
+inline CurveTerms RotationCurveSum::terms(const CurvePoint& point, WantedSlopes slopes) const {
+    CurveTerms t;
+    const double r = point.RadiusKpc;
+    if (disk_) {
+        const DiskSpeedSquared disk = disk_->speedSquaredWithSlopes(r);
+        t.Visible = disk.Value;
+        if (slopes.Disk) {
+            t.PerStep[fitParameterSlot(FitParameter::ScaleLength5)] = disk.PerScaleLengthStep;
+            t.PerStep[fitParameterSlot(FitParameter::Density6)] = disk.PerDensityStep;
+        }
+    } else {
+        t.Visible = point.ObservedVisibleSquared;
+    }
+    if (halo_) {
+        if (!slopes.Halo) {
+            t.Halo = halo_->speedSquared(r);
+        } else {
+            const HaloSpeedSquared halo = halo_->speedSquaredWithSlopes(r);
+            const HaloSlopesPerStep perStep = haloSlopesPerStep(halo);
+            t.Halo = halo.Value;
+            t.PerStep[fitParameterSlot(FitParameter::HaloDensity)] = perStep.PerDensityStep;
+            t.PerStep[fitParameterSlot(FitParameter::HaloCore)] = perStep.PerCoreStep;
+        }
+    }
+    return t;
+}
