@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Measures the program's start-up beside a bare Qt window of the same size, on a virtual screen of its
-# own: the time from the start of the process to its window being mapped (polled with xdotool), and its
-# resident memory (VmRSS from /proc) once the window has been up for a moment. Five runs of each,
-# alternating, then the medians and the ratios program / bare window.
-#   scripts/measure-startup.sh [BUILD_DIR] [RUNS]      (default build/release, 5)
+# Measures the program's start-up beside two yardsticks of the same size, on a virtual screen of its own:
+# a bare Qt window that draws nothing, and the fair floor, a window showing text in the program's fonts and
+# one of each kind of control it uses (tools/bare_window --controls). For each: the time from the start of
+# the process to its window being mapped (polled with xdotool), and its resident memory (VmRSS from /proc)
+# once the window has been up for a moment. RUNS starts of each, in turn, then the medians and the ratios
+# program / floor and program / bare window.
+#   scripts/measure-startup.sh [BUILD_DIR] [RUNS]      (default build/release, 11)
 #   PROGRAM_ARGS="--lang en" scripts/measure-startup.sh    (options for the program, e.g. its language)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
-runs=${2:-5}
+runs=${2:-11}
 program=$build/src/ui/galaxy_rotation
 bare=$build/tools/bare_window/bare_window
 settle=${SETTLE_SECONDS:-1.5} # the window is up: let the first paints end before reading VmRSS
@@ -81,22 +83,29 @@ measure_once() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-program_ms=() program_kb=() bare_ms=() bare_kb=()
+program_ms=() program_kb=() bare_ms=() bare_kb=() floor_ms=() floor_kb=()
 for run in $(seq "$runs"); do
     # shellcheck disable=SC2086 # the options split at blanks on purpose
     read -r ms kb program_size < <(measure_once "$program" ${PROGRAM_ARGS:-})
     program_ms+=("$ms") program_kb+=("$kb")
+    read -r ms kb floor_size < <(measure_once "$bare" --controls)
+    floor_ms+=("$ms") floor_kb+=("$kb")
     read -r ms kb bare_size < <(measure_once "$bare")
     bare_ms+=("$ms") bare_kb+=("$kb")
     echo "run $run: program ${program_ms[-1]} ms ${program_kb[-1]} kB ($program_size)," \
+        "floor ${floor_ms[-1]} ms ${floor_kb[-1]} kB ($floor_size)," \
         "bare window ${bare_ms[-1]} ms ${bare_kb[-1]} kB ($bare_size)"
 done
 
 p_ms=$(printf '%s\n' "${program_ms[@]}" | median)
+f_ms=$(printf '%s\n' "${floor_ms[@]}" | median)
 b_ms=$(printf '%s\n' "${bare_ms[@]}" | median)
 p_kb=$(printf '%s\n' "${program_kb[@]}" | median)
+f_kb=$(printf '%s\n' "${floor_kb[@]}" | median)
 b_kb=$(printf '%s\n' "${bare_kb[@]}" | median)
 echo
-echo "medians of $runs runs      program    bare window    ratio"
-awk -v p="$p_ms" -v b="$b_ms" 'BEGIN {printf "start to mapped window   %6d ms  %8d ms    %5.2f\n", p, b, p / b}'
-awk -v p="$p_kb" -v b="$b_kb" 'BEGIN {printf "resident memory (VmRSS)  %6.1f MB  %8.1f MB    %5.2f\n", p / 1024, b / 1024, p / b}'
+echo "medians of $runs runs      program   fair floor  bare window   ratio to floor   to bare"
+awk -v p="$p_ms" -v f="$f_ms" -v b="$b_ms" \
+    'BEGIN {printf "start to mapped window   %6d ms  %6d ms  %6d ms        %5.2f        %5.2f\n", p, f, b, p / f, p / b}'
+awk -v p="$p_kb" -v f="$f_kb" -v b="$b_kb" \
+    'BEGIN {printf "resident memory (VmRSS)  %6.1f MB  %6.1f MB  %6.1f MB        %5.2f        %5.2f\n", p / 1024, f / 1024, b / 1024, p / f, p / b}'

@@ -546,6 +546,125 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Scheibe in Bewegung öffnen</source>
         <translation>Open the disk in motion</translation>
     </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
+        <translation>All %1 points lie above the diagram&apos;s range (up to %2 km/s)</translation>
+    </message>
+    <message>
+        <source>1 Punkt liegt über dem Bereich des Diagramms (bis %1 km/s)</source>
+        <translation>1 point lies above the diagram&apos;s range (up to %1 km/s)</translation>
+    </message>
+    <message>
+        <source>%1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
+        <translation>%1 points lie above the diagram&apos;s range (up to %2 km/s)</translation>
+    </message>
+    <message>
+        <source>1 Punkt liegt außerhalb des Diagramms</source>
+        <translation>1 point lies outside the diagram</translation>
+    </message>
+    <message>
+        <source>%1 Punkte liegen außerhalb des Diagramms</source>
+        <translation>%1 points lie outside the diagram</translation>
+    </message>
+    <message>
+        <source>Eigene Daten: %1</source>
+        <translation>Your data: %1</translation>
+    </message>
+    <message>
+        <source>%1 M&lt;sub&gt;☉&lt;/sub&gt;/pc³ = %2 kg/m³</source>
+        <translation>%1 M&lt;sub&gt;☉&lt;/sub&gt;/pc³ = %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>%1 kpc</source>
+        <translation>%1 kpc</translation>
+    </message>
+    <message>
+        <source>Gezeigt werden die Messpunkte des Modells.</source>
+        <translation>Showing the model measurements.</translation>
+    </message>
+    <message>
+        <source>, Entfernung %1 Mpc</source>
+        <translation>, distance %1 Mpc</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie: aus den Daten der Galaxie</source>
+        <translation>Visible matter: from the galaxy’s data</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie: Modellscheibe der Schieber</source>
+        <translation>Visible matter: the model disk set by the sliders</translation>
+    </message>
+    <message>
+        <source>Mittlere Abweichung (RMS): %1 km/s</source>
+        <translation>RMS deviation: %1 km/s</translation>
+    </message>
+    <message>
+        <source>χ² pro Freiheitsgrad: %1</source>
+        <translation>χ² per degree of freedom: %1</translation>
+    </message>
+    <message>
+        <source>%1 Punkte, %2 freie Parameter</source>
+        <translation>%1 points, %2 free parameters</translation>
+    </message>
+    <message>
+        <source>Skalenlänge</source>
+        <translation>Scale length</translation>
+    </message>
+    <message>
+        <source>Scheibendichte</source>
+        <translation>Disk density</translation>
+    </message>
+    <message>
+        <source>Halodichte</source>
+        <translation>Halo density</translation>
+    </message>
+    <message>
+        <source>Kernradius</source>
+        <translation>Core radius</translation>
+    </message>
+    <message>
+        <source>Am Anschlag: %1 – die beste Anpassung liegt womöglich dahinter.</source>
+        <translation>At the end of its range: %1 – the best fit may lie beyond.</translation>
+    </message>
+    <message>
+        <source>1 Punkt mit Fehler 0 zählt mit dem kleinsten Fehler der Daten.</source>
+        <translation>1 point with error 0 counts with the smallest error of the data.</translation>
+    </message>
+    <message>
+        <source>%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.</source>
+        <translation>%1 points with error 0 count with the smallest error of the data.</translation>
+    </message>
+    <message>
+        <source>Rotationskurven (*.txt *.dat *.csv);;Alle Dateien (*)</source>
+        <translation>Rotation curves (*.txt *.dat *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht geladen.
+%2</source>
+        <translation>The file “%1” was not loaded.
+%2</translation>
+    </message>
+    <message>
+        <source>messpunkte.csv</source>
+        <comment>file name</comment>
+        <translation>measurements.csv</translation>
+    </message>
+    <message>
+        <source>Messtabelle als CSV (*.csv);;Diagramm als PNG-Bild (*.png)</source>
+        <translation>Measurement table as CSV (*.csv);;Diagram as PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das Diagramm bleiben im Programm erhalten.</source>
+        <translation>The file “%1” could not be written (%2). The measurements and the diagram stay in the program.</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>
@@ -612,6 +731,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Erläuterung des Modellvergleichs</source>
         <translation>Explanation of the model comparison</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie ist die Modellscheibe des Hauptfensters.</source>
+        <translation>The visible matter is the model disk of the main window.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +884,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Rotationskurve mit Residuen</source>
         <translation>Rotation curve with residuals</translation>
+    </message>
+    <message>
+        <source>Modellscheibe</source>
+        <translation>Model disk</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1364,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>a₀</source>
         <translation>a₀</translation>
     </message>
+    <message>
+        <source>a_D</source>
+        <translation>a_D</translation>
+    </message>
+    <message>
+        <source>Σ₀</source>
+        <translation>Σ₀</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -1446,6 +1581,34 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
 </context>
 <context>
+    <name>ModelHaloControls</name>
+    <message>
+        <source>Halo zeigen</source>
+        <translation>Show halo</translation>
+    </message>
+    <message>
+        <source>Halo aus Dunkler Materie</source>
+        <translation>Dark-matter halo</translation>
+    </message>
+    <message>
+        <source>ρ&lt;sub&gt;h&lt;/sub&gt; in M☉/pc³</source>
+        <translation>ρ&lt;sub&gt;h&lt;/sub&gt; in M☉/pc³</translation>
+    </message>
+    <message>
+        <source>r&lt;sub&gt;c&lt;/sub&gt; in kpc</source>
+        <translation>r&lt;sub&gt;c&lt;/sub&gt; in kpc</translation>
+    </message>
+    <message>
+        <source>Halo-Teilchen</source>
+        <translation>Halo particles</translation>
+    </message>
+    <message>
+        <source>Mrd. M☉</source>
+        <comment>billions of solar masses, beside the halo&apos;s mass</comment>
+        <translation>10⁹ M☉</translation>
+    </message>
+</context>
+<context>
     <name>ModelPanel</name>
     <message>
         <source>frei</source>
@@ -1534,6 +1697,30 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Ergebnis der Anpassung</source>
         <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie: die Modellscheibe, a_D = %1 kpc, Σ₀ = %2 kg/m².</source>
+        <translation>Visible matter: the model disk, a_D = %1 kpc, Σ₀ = %2 kg/m².</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie:</source>
+        <translation>Visible matter:</translation>
+    </message>
+    <message>
+        <source>nur Halo</source>
+        <translation>halo alone</translation>
+    </message>
+    <message>
+        <source>Modellscheibe</source>
+        <translation>Model disk</translation>
+    </message>
+    <message>
+        <source>Sichtbare Materie</source>
+        <translation>Visible matter</translation>
+    </message>
+    <message>
+        <source>Diese Daten haben keine Spalten für Gas, Scheibe und Bulge. Als sichtbare Materie dient dann nichts (nur Halo) oder die Modellscheibe mit Skalenlänge und Dichte der Scheibenregler des Hauptfensters.</source>
+        <translation>These data have no columns for gas, disk and bulge. The visible matter is then nothing (halo alone) or the model disk with the scale length and density of the main window&apos;s disk sliders.</translation>
     </message>
 </context>
 <context>
@@ -1934,154 +2121,6 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Infobox schließen</source>
         <translation>Close info panel</translation>
-    </message>
-    <message>
-        <source>(keine)</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <source>1 Punkt liegt außerhalb des Diagramms</source>
-        <translation>1 point lies outside the diagram</translation>
-    </message>
-    <message>
-        <source>%1 Punkte liegen außerhalb des Diagramms</source>
-        <translation>%1 points lie outside the diagram</translation>
-    </message>
-    <message>
-        <source>Eigene Daten: %1</source>
-        <translation>Your data: %1</translation>
-    </message>
-    <message>
-        <source>%1 M&lt;sub&gt;☉&lt;/sub&gt;/pc³ = %2 kg/m³</source>
-        <translation>%1 M&lt;sub&gt;☉&lt;/sub&gt;/pc³ = %2 kg/m³</translation>
-    </message>
-    <message>
-        <source>%1 kpc</source>
-        <translation>%1 kpc</translation>
-    </message>
-    <message>
-        <source>Gezeigt werden die Messpunkte des Modells.</source>
-        <translation>Showing the model measurements.</translation>
-    </message>
-    <message>
-        <source>, Entfernung %1 Mpc</source>
-        <translation>, distance %1 Mpc</translation>
-    </message>
-    <message>
-        <source>Quelle: %1</source>
-        <translation>Source: %1</translation>
-    </message>
-    <message>
-        <source>Sichtbare Materie: aus den Daten der Galaxie</source>
-        <translation>Visible matter: from the galaxy’s data</translation>
-    </message>
-    <message>
-        <source>Sichtbare Materie: Modellscheibe der Schieber</source>
-        <translation>Visible matter: the model disk set by the sliders</translation>
-    </message>
-    <message>
-        <source>Mittlere Abweichung (RMS): %1 km/s</source>
-        <translation>RMS deviation: %1 km/s</translation>
-    </message>
-    <message>
-        <source>χ² pro Freiheitsgrad: %1</source>
-        <translation>χ² per degree of freedom: %1</translation>
-    </message>
-    <message>
-        <source>%1 Punkte, %2 freie Parameter</source>
-        <translation>%1 points, %2 free parameters</translation>
-    </message>
-    <message>
-        <source>Daten laden</source>
-        <translation>Load data</translation>
-    </message>
-    <message>
-        <source>Rotationskurven (*.txt *.dat *.csv);;Alle Dateien (*)</source>
-        <translation>Rotation curves (*.txt *.dat *.csv);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Exportieren</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>messpunkte.csv</source>
-        <comment>file name</comment>
-        <translation>measurements.csv</translation>
-    </message>
-    <message>
-        <source>Messtabelle als CSV (*.csv);;Diagramm als PNG-Bild (*.png)</source>
-        <translation>Measurement table as CSV (*.csv);;Diagram as PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ wurde nicht geladen.
-%2</source>
-        <translation>The file “%1” was not loaded.
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das Diagramm bleiben im Programm erhalten.</source>
-        <translation>The file “%1” could not be written (%2). The measurements and the diagram stay in the program.</translation>
-    </message>
-    <message>
-        <source>Halo zeigen</source>
-        <translation>Show halo</translation>
-    </message>
-    <message>
-        <source>Halo aus Dunkler Materie</source>
-        <translation>Dark-matter halo</translation>
-    </message>
-    <message>
-        <source>ρ&lt;sub&gt;h&lt;/sub&gt; in M☉/pc³</source>
-        <translation>ρ&lt;sub&gt;h&lt;/sub&gt; in M☉/pc³</translation>
-    </message>
-    <message>
-        <source>r&lt;sub&gt;c&lt;/sub&gt; in kpc</source>
-        <translation>r&lt;sub&gt;c&lt;/sub&gt; in kpc</translation>
-    </message>
-    <message>
-        <source>Halo-Teilchen</source>
-        <translation>Halo particles</translation>
-    </message>
-    <message>
-        <source>Mrd. M☉</source>
-        <comment>billions of solar masses, beside the halo&apos;s mass</comment>
-        <translation>10⁹ M☉</translation>
-    </message>
-    <message>
-        <source>Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
-        <translation>All %1 points lie above the diagram&apos;s range (up to %2 km/s)</translation>
-    </message>
-    <message>
-        <source>1 Punkt liegt über dem Bereich des Diagramms (bis %1 km/s)</source>
-        <translation>1 point lies above the diagram&apos;s range (up to %1 km/s)</translation>
-    </message>
-    <message>
-        <source>%1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)</source>
-        <translation>%1 points lie above the diagram&apos;s range (up to %2 km/s)</translation>
-    </message>
-    <message>
-        <source>Scheibendichte</source>
-        <translation>Disk density</translation>
-    </message>
-    <message>
-        <source>Halodichte</source>
-        <translation>Halo density</translation>
-    </message>
-    <message>
-        <source>Kernradius</source>
-        <translation>Core radius</translation>
-    </message>
-    <message>
-        <source>Am Anschlag: %1 – die beste Anpassung liegt womöglich dahinter.</source>
-        <translation>At the end of its range: %1 – the best fit may lie beyond.</translation>
-    </message>
-    <message>
-        <source>1 Punkt mit Fehler 0 zählt mit dem kleinsten Fehler der Daten.</source>
-        <translation>1 point with error 0 counts with the smallest error of the data.</translation>
-    </message>
-    <message>
-        <source>%1 Punkte mit Fehler 0 zählen mit dem kleinsten Fehler der Daten.</source>
-        <translation>%1 points with error 0 count with the smallest error of the data.</translation>
     </message>
 </context>
 <context>

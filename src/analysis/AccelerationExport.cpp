@@ -8,10 +8,10 @@
 #include <algorithm>
 
 namespace {
-constexpr int KpcDecimals = 3; // one parsec
+constexpr int AccelerationKpcDecimals = 3; // one parsec
 constexpr int AccelerationDigits = 6;
-constexpr int ExponentDigits = 2;
-constexpr int AllDigits = 18;
+constexpr int AccelerationExponentDigits = 2;
+constexpr int AccelerationAllDigits = 18;
 
 int storedCount(const ModelState& state) {
     return std::clamp(state.MeasureCount, 0, MeasurementCapacity);
@@ -51,14 +51,15 @@ std::string measuredAccelerationsCsv(const ModelState& state, char decimalSepara
     std::string csv = heads.Number + field + heads.RadiusKpc + field + heads.Observed + field +
                       heads.Baryonic + field + heads.Halo + end;
     const auto scientific = [decimalSeparator](double value) {
-        return formatScientific(value, AccelerationDigits, ExponentDigits, decimalSeparator);
+        return formatScientific(value, AccelerationDigits, AccelerationExponentDigits, decimalSeparator);
     };
     const int count = storedCount(state);
     for (int k = 0; k < count; ++k) {
         const Measurement& m = state.Measurements[std::size_t(k)];
         csv += std::to_string(k + 1) + field;
-        csv +=
-            formatFixed(m.Radius / units::KiloparsecLong, AllDigits, KpcDecimals, decimalSeparator) + field;
+        csv += formatFixed(m.Radius / units::KiloparsecLong, AccelerationAllDigits, AccelerationKpcDecimals,
+                           decimalSeparator) +
+               field;
         csv += scientific(m.Observed) + field + scientific(m.Baryonic) + field;
         csv += scientific(m.Observed - m.Baryonic) + end;
     }

@@ -81,6 +81,17 @@ double diskSurfaceDensity(double scrollBar6Position) {
     return static_cast<double>(scrollBar6Position / DiskSliders::DensityPositionsPerKgPerM2);
 }
 
+double diskScaleLengthPosition(double scaleLengthKpc) {
+    using namespace DiskSliders;
+    return static_cast<double>(
+        (scaleLengthKpc * units::ParsecsPerKpc / ScaleLengthUnitParsecs - ScaleLengthOffset) *
+        ScaleLengthPositionsPerUnit);
+}
+
+double diskDensityPosition(double surfaceDensity) {
+    return static_cast<double>(surfaceDensity * DiskSliders::DensityPositionsPerKgPerM2);
+}
+
 DiskFactor diskFactor(double y) {
     if (!(y > 0.0))
         return {};

@@ -25,6 +25,10 @@ inline constexpr long double DensityPositionsPerKgPerM2 = 100.0L;
 // The slider values as shown to the user.
 double diskScaleLengthKpc(double scrollBar5Position);
 double diskSurfaceDensity(double scrollBar6Position); // kg/m^2
+// The inverse: the slider position, between steps where need be, that shows this value. The galaxy lab
+// fits the disk in kpc and kg/m^2 and builds it through these positions, so that its disk is this one.
+double diskScaleLengthPosition(double scaleLengthKpc);
+double diskDensityPosition(double surfaceDensity);
 
 // The shape f(y) and its slope f'(y); both 0 for y <= 0. Far out (y > 500, where I0 leaves the double
 // range) from the asymptotic series 1 / (4 y) + 9 / (32 y^3), good to about 1e-12 there.

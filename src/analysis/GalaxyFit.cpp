@@ -1,5 +1,7 @@
 #include "analysis/GalaxyFit.h"
 
+#include "analysis/ModelDisk.h"
+
 #include <linalg.h>
 #include <optimization.h>
 
@@ -25,7 +27,8 @@ struct Range {
     bool Log;
 };
 
-// Everything the fit varies or holds: the galaxy's four parameters, then the halo's.
+// Everything the fit varies or holds: the galaxy's four parameters, then the halo's, a0 for MOND and the
+// model disk's two where they are used.
 struct Space {
     std::vector<std::string> Keys;
     std::vector<double> Values; // held values, and the start of the free ones
@@ -33,6 +36,8 @@ struct Space {
     std::vector<int> Free; // indices into Keys, in the order of Keys
     // The distance and inclination the data were reduced with: the table's, whatever a held value says.
     double Distance0 = 1.0, Inclination0 = 90.0;
+    int HaloCount = 0;
+    int A0Index = -1, DiskIndex = -1; // -1: not in the fit
 };
 
 // The data of one galaxy in the form the residuals need, and the residuals with their derivatives
@@ -40,7 +45,8 @@ struct Space {
 class Residuals {
 public:
     Residuals(const GalaxyFitRequest& request, const Space& space)
-        : halo_(*request.Halo), mond_(request.Mond) {
+        : halo_(*request.Halo), mond_(request.Mond), haloCount_(space.HaloCount), a0Index_(space.A0Index),
+          diskIndex_(space.DiskIndex) {
         const ObservedCurve& curve = *request.Curve;
         for (std::size_t k = 0; k < curve.Points.size(); ++k) {
             const ObservedPoint& p = curve.Points[k];
@@ -78,23 +84,26 @@ public:
     // Residuals (data, then priors) at all parameters p; jacobian, if not null, gets count() rows of
     // p.size() derivatives.
     void evaluate(const std::vector<double>& p, double* out, double* jacobian,
-                  double* model = nullptr) const {
+                  double* modelSpeed = nullptr) const {
         const std::size_t n = p.size();
         const double ratio = p[DistanceMpc] / distance0_;
         const double sinI = std::sin(p[InclinationDeg] * DegreesToRadians);
         const double cosI = std::cos(p[InclinationDeg] * DegreesToRadians);
         const double sinI0 = std::sin(inclination0_ * DegreesToRadians);
-        const std::size_t haloEnd = mond_ ? n - 1 : n;
-        const std::span<const double> haloP(p.data() + GalaxyParameterCount, haloEnd - GalaxyParameterCount);
+        const std::span<const double> haloP(p.data() + GalaxyParameterCount, haloCount_);
         std::vector<double> haloGradient(haloP.size());
         const std::span<double> gradient = jacobian ? std::span<double>(haloGradient) : std::span<double>();
+        std::optional<ModelDisk> modelDisk;
+        if (diskIndex_ >= 0)
+            modelDisk.emplace(p[diskIndex_], p[diskIndex_ + 1]);
         const GalaxyModel curveModel{&halo_,
                                      haloP,
                                      mond_,
-                                     mond_ ? p[n - 1] : MondA0,
+                                     a0Index_ >= 0 ? p[a0Index_] : MondA0,
                                      p[DiskMassToLightRatio],
                                      p[BulgeMassToLightRatio],
-                                     ratio};
+                                     ratio,
+                                     modelDisk ? &*modelDisk : nullptr};
         for (int k = 0; k < pointCount(); ++k) {
             const GalaxyModelPoint& point = points_[k];
             const GalaxyModelTerms t = galaxyModelTerms(curveModel, point, gradient);
@@ -104,8 +113,8 @@ public:
             // (v - V_obs s) / (err s) with s = sin(i0) / sin(i).
             const double perSpeed = sinI / (error_[k] * sinI0);
             out[k] = v * perSpeed - speed_[k] / error_[k];
-            if (model)
-                model[k] = v;
+            if (modelSpeed)
+                modelSpeed[k] = v;
             if (!jacobian)
                 continue;
             double* row = jacobian + k * n;
@@ -114,11 +123,15 @@ public:
             row[DiskMassToLightRatio] = perSquare * law.PerVisible * point.Disk * ratio;
             row[BulgeMassToLightRatio] = perSquare * law.PerVisible * point.Bulge * ratio;
             row[DistanceMpc] = perSquare *
-                               (law.PerVisible * t.VisibleAtD0 +
+                               (law.PerVisible * (t.VisibleAtD0 + t.WindowDisk.PerRadius * point.RadiusKpc) +
                                 (law.PerRadius + haloSlope(t.RadiusKpc, haloP)) * point.RadiusKpc) /
                                distance0_;
-            if (mond_)
-                row[n - 1] = perSquare * law.PerA0;
+            if (a0Index_ >= 0)
+                row[a0Index_] = perSquare * law.PerA0;
+            if (diskIndex_ >= 0) {
+                row[diskIndex_] = perSquare * law.PerVisible * t.WindowDisk.PerScaleLength;
+                row[diskIndex_ + 1] = perSquare * law.PerVisible * t.WindowDisk.PerDensity;
+            }
             row[InclinationDeg] = v * cosI / (error_[k] * sinI0) * DegreesToRadians;
             for (std::size_t h = 0; h < haloP.size(); ++h)
                 row[GalaxyParameterCount + h] = perSquare * haloGradient[h];
@@ -162,6 +175,8 @@ private:
 
     const HaloProfile& halo_;
     std::optional<Interpolation> mond_;
+    std::size_t haloCount_;
+    int a0Index_, diskIndex_;
     std::vector<GalaxyModelPoint> points_;
     std::vector<double> speed_, error_;
     bool hasBulge_ = false;
@@ -183,17 +198,29 @@ Space spaceFor(const GalaxyFitRequest& request) {
     space.Inclination0 = inclination;
     space.Ranges = {
         {0.01, 10.0, true}, {0.01, 10.0, true}, {distance / 5.0, distance * 5.0, false}, {5.0, 90.0, false}};
-    for (const ProfileParameter& p : request.Halo->parameters()) {
+    auto add = [&](const ProfileParameter& p) {
         space.Keys.emplace_back(p.Key);
         space.Values.push_back(p.Start);
         space.Ranges.push_back({p.Lower, p.Upper, p.LogScale});
-    }
+    };
+    for (const ProfileParameter& p : request.Halo->parameters())
+        add(p);
+    space.HaloCount = static_cast<int>(request.Halo->parameters().size());
     if (request.Mond) {
         if (!request.Halo->parameters().empty())
             throw std::invalid_argument("MOND replaces the halo: no halo model beside it");
-        space.Keys.emplace_back("a0_ms2");
-        space.Values.push_back(MondA0);
-        space.Ranges.push_back({1e-11, 1e-9, true});
+        space.A0Index = static_cast<int>(space.Keys.size());
+        add({"a0_ms2", 1e-11, 1e-9, MondA0, true});
+    }
+    if (request.WithModelDisk) {
+        if (curve.HasVisibleMatter)
+            throw std::invalid_argument(
+                "the model disk stands in for missing mass components, and this curve "
+                "has its own");
+        space.DiskIndex = static_cast<int>(space.Keys.size());
+        for (const ProfileParameter& p :
+             modelDiskParametersAtSliders(DiskSliders::ScaleLengthStart, DiskSliders::DensityStart))
+            add(p);
     }
     auto indexOf = [&](const std::string& key) {
         const auto found = std::find(space.Keys.begin(), space.Keys.end(), key);
@@ -339,11 +366,16 @@ GalaxyModelTerms galaxyModelTerms(const GalaxyModel& model, const GalaxyModelPoi
     GalaxyModelTerms t;
     t.VisibleAtD0 = point.Gas + model.DiskRatio * point.Disk + model.BulgeRatio * point.Bulge;
     t.RadiusKpc = point.RadiusKpc * model.DistanceRatio;
+    // The model disk is a model in kpc like the halo: it moves with the distance through r, not with the
+    // factor D/D0 of the data's components. Both the residuals and their derivatives take it from the
+    // same table, so that they belong to one function.
+    if (model.WindowDisk)
+        t.WindowDisk = model.WindowDisk->speedSquaredWithSlopes(t.RadiusKpc);
     t.Halo = haloGradient.empty()
                  ? model.Halo->speedSquared(t.RadiusKpc, model.HaloParameters)
                  : model.Halo->speedSquaredWithGradient(t.RadiusKpc, model.HaloParameters, haloGradient);
     // A gravity law other than Newton's transforms the visible matter's pull; it is no term of the sum.
-    const double visible = t.VisibleAtD0 * model.DistanceRatio;
+    const double visible = t.VisibleAtD0 * model.DistanceRatio + t.WindowDisk.Value;
     t.Visible = model.Mond ? mondTransform(visible, t.RadiusKpc, model.A0, *model.Mond)
                            : MondTransform{visible, 1.0, 0.0, 0.0};
     return t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/HaloProfile.h"
+#include "analysis/ModelDisk.h"
 #include "analysis/MondLaw.h"
 #include "analysis/ObservedCurve.h"
 #include "analysis/SparcTable.h"
@@ -33,7 +34,7 @@ struct FitPriors {
 };
 
 // The lab's model at one point of a galaxy, as one sum: the visible matter
-//   V_bar^2 = (gas + Upsilon_disk disk + Upsilon_bul bulge) D/D0
+//   V_bar^2 = (gas + Upsilon_disk disk + Upsilon_bul bulge) D/D0 (+ the model disk at r D/D0)
 // from the point's signed squared speeds (V |V| at the distance D0 the data were reduced with), the
 // gravity law applied to it (MOND; Newton leaves it as it is), and the halo at the radius r D/D0. The fit
 // and the parts the lab shows (ModelComponents) take the model from here. (km/s)^2 and kpc.
@@ -49,13 +50,15 @@ struct GalaxyModel {
     std::optional<Interpolation> Mond; // none: Newton
     double A0 = MondA0;                // m/s^2, with MOND
     double DiskRatio = 0.5, BulgeRatio = 0.7;
-    double DistanceRatio = 1.0; // D / D0
+    double DistanceRatio = 1.0;            // D / D0
+    const ModelDisk* WindowDisk = nullptr; // the main window's model disk, where it is the visible matter
 };
 
 struct GalaxyModelTerms {
     double RadiusKpc = 0.0;   // at D
     double VisibleAtD0 = 0.0; // gas + Upsilon_disk disk + Upsilon_bul bulge, before the distance scales it
-    MondTransform Visible;    // V_bar^2 at D after the gravity law, with the law's slopes
+    ModelDiskSpeedSquared WindowDisk; // the model disk's part at r; 0 without it
+    MondTransform Visible; // V_bar^2 at D (components and model disk) after the gravity law, with its slopes
     double Halo = 0.0;
     double total() const { return Visible.SpeedSquared + Halo; }
 };
@@ -78,6 +81,11 @@ struct GalaxyFitRequest {
     // MOND instead of a halo (Halo then is noHaloProfile()): the visible matter's pull transformed with
     // this interpolating function, and the parameter "a0_ms2" (held at MondA0 unless free).
     std::optional<Interpolation> Mond;
+    // The main window's model disk as the visible matter (only for a curve without gas, disk and bulge
+    // columns): its parameters "disk_scale_kpc" and "disk_sigma_kgm2" (see ModelDisk.h) follow the halo's
+    // (and a0), held at the fit panel's starting sliders unless given in Held or free. The disk is a
+    // model in kpc: it moves with the distance like the halo, not with the data's components.
+    bool WithModelDisk = false;
 };
 
 struct FittedParameter {
@@ -89,7 +97,8 @@ struct FittedParameter {
 };
 
 struct GalaxyFitResult {
-    std::vector<FittedParameter> Parameters; // the galaxy's four, then the halo's (or a0_ms2 for MOND)
+    // The galaxy's four, then the halo's (or a0_ms2 for MOND), then the model disk's two where it is used.
+    std::vector<FittedParameter> Parameters;
     double ChiSquaredData = 0.0, ChiSquaredPrior = 0.0;
     int PointCount = 0, FreeCount = 0;
     int DegreesOfFreedom() const { return PointCount - FreeCount; }

@@ -1,8 +1,11 @@
 #include "analysis/ModelComponents.h"
 
+#include "analysis/ModelDisk.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -39,8 +42,15 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
     std::vector<double> haloP;
     for (const ProfileParameter& p : request.Halo->parameters())
         haloP.push_back(valueOf(parameters, p.Key, p.Start));
+    std::optional<ModelDisk> modelDisk;
+    if (request.WithModelDisk && !curve.HasVisibleMatter) {
+        const auto start =
+            modelDiskParametersAtSliders(DiskSliders::ScaleLengthStart, DiskSliders::DensityStart);
+        modelDisk.emplace(valueOf(parameters, ModelDiskKeys::ScaleLength, start[0].Start),
+                          valueOf(parameters, ModelDiskKeys::Density, start[1].Start));
+    }
     const GalaxyModel curveModel{request.Halo, haloP, request.Mond, valueOf(parameters, "a0_ms2", MondA0),
-                                 ydisk,        ybul,  ratio};
+                                 ydisk,        ybul,  ratio,        modelDisk ? &*modelDisk : nullptr};
 
     for (std::size_t k = 0; k < curve.Points.size(); ++k) {
         const ObservedPoint& p = curve.Points[k];
@@ -49,15 +59,16 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
             c = curve.Components[k];
         const GalaxyModelPoint point{p.RadiusKpc, c.Gas * std::fabs(c.Gas), c.Disk * std::fabs(c.Disk),
                                      c.Bulge * std::fabs(c.Bulge)};
+        // The fit's own sum, so that the plotted total is the fit's model.
         const GalaxyModelTerms t = galaxyModelTerms(curveModel, point);
-        const double visible = t.VisibleAtD0 * ratio; // before the gravity law
+        const double visible = t.VisibleAtD0 * ratio + t.WindowDisk.Value; // before the gravity law
         const double total = t.total();
         const double model = std::sqrt(std::max(total, 0.0));
         out.RadiusKpc.push_back(t.RadiusKpc);
         out.Speed.push_back(p.Speed * deprojection);
         out.Error.push_back(p.Error * deprojection);
         out.Gas.push_back(signedRoot(point.Gas * ratio));
-        out.Disk.push_back(signedRoot(ydisk * point.Disk * ratio));
+        out.Disk.push_back(signedRoot(modelDisk ? t.WindowDisk.Value : ydisk * point.Disk * ratio));
         out.Bulge.push_back(signedRoot(ybul * point.Bulge * ratio));
         out.Visible.push_back(signedRoot(visible));
         out.Halo.push_back(signedRoot(total - visible));

@@ -15,7 +15,8 @@ struct ModelComponents {
 };
 
 // The parts at the parameter values given by key (the keys of FittedParameter; a missing key takes the
-// value a fit would hold it at). The distance and inclination the data were reduced with are the table's
+// value a fit would hold it at). With the model disk, Disk is the model disk's curve at the radii in kpc.
+// The distance and inclination the data were reduced with are the table's
 // when the request has a galaxy row, else the curve's distance and 90 degrees.
 ModelComponents modelComponents(const GalaxyFitRequest& request,
                                 const std::vector<FittedParameter>& parameters);

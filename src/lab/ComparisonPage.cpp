@@ -1,5 +1,6 @@
 #include "lab/ComparisonPage.h"
 
+#include "analysis/ModelDisk.h"
 #include "lab/LabExport.h"
 #include "lab/LabModels.h"
 #include "lab/LabText.h"
@@ -53,6 +54,13 @@ ComparisonPage::ComparisonPage(ModelPanel* model, QWidget* parent) : QWidget(par
     layout->addWidget(note_);
     layout->addWidget(table_, 1);
     connect(compare_, &QPushButton::clicked, this, &ComparisonPage::compare);
+    // Another visible matter is another set of models: the table is made again when next seen.
+    connect(model_, &ModelPanel::visibleMatterChanged, this, [this] {
+        table_->setRowCount(0);
+        stale_ = true;
+        if (isVisible())
+            compare();
+    });
     connect(export_, &QPushButton::clicked, this, [this] {
         const QString path = labexport::askPath(this, galaxy_.Name + "_modelle.csv");
         if (!path.isEmpty())
@@ -82,13 +90,21 @@ void ComparisonPage::compare() {
         note_->setText(tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
         return;
     }
-    // The galaxy's free parameters and the priors as on the model page; every halo parameter free, a0 held.
+    // The galaxy's free parameters, the visible matter and the priors as on the model page (the model disk
+    // free or held at its values there); every halo parameter free, a0 held.
     const GalaxyFitRequest base = model_->request();
     std::vector<std::string> galaxyFree;
-    for (const std::string& key : base.Free)
+    for (const std::string& key : base.Free) {
         for (int k = 0; k < GalaxyParameterCount; ++k)
             if (galaxyParameterKey(k) == key)
                 galaxyFree.push_back(key);
+        if (isModelDiskKey(key))
+            galaxyFree.push_back(key);
+    }
+    std::vector<std::pair<std::string, double>> diskHeld;
+    for (const auto& entry : base.Held)
+        if (isModelDiskKey(entry.first))
+            diskHeld.push_back(entry);
     struct Row {
         LabModel Model;
         std::optional<GalaxyFitResult> Fit;
@@ -96,7 +112,8 @@ void ComparisonPage::compare() {
     std::vector<Row> rows;
     double bestBic = std::numeric_limits<double>::infinity();
     for (const LabModel& m : labModels()) {
-        GalaxyFitRequest request{galaxy_.Curve, galaxy_.Row, m.Halo, galaxyFree, base.WithPriors, {}, m.Mond};
+        GalaxyFitRequest request{galaxy_.Curve,   galaxy_.Row, m.Halo, galaxyFree,
+                                 base.WithPriors, diskHeld,    m.Mond, base.WithModelDisk};
         for (const ProfileParameter& p : m.Halo->parameters())
             request.Free.emplace_back(p.Key);
         Row row{m, std::nullopt};
@@ -141,7 +158,9 @@ void ComparisonPage::compare() {
         tr("%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den "
            "wenigsten Annahmen am besten, ΔBIC > 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.")
             .arg(galaxy_.Name)
-            .arg(galaxy_.Curve->Points.size()));
+            .arg(galaxy_.Curve->Points.size()) +
+        (base.WithModelDisk ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
+                            : QString()));
 }
 
 QString ComparisonPage::csv() const {

@@ -73,6 +73,7 @@ void CurvePage::redraw() {
     if (!galaxy_.Curve)
         return;
     const GalaxyFitRequest request = panel_->request();
+    plot_->setModelDisk(request.WithModelDisk);
     plot_->showCurve(modelComponents(request, panel_->parameters()),
                      tr("%1 – %2").arg(galaxy_.Name, LabText::modelName(panel_->model().Key)));
 }

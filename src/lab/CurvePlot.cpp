@@ -62,8 +62,9 @@ CurvePlot::CurvePlot(QWidget* parent) : QCustomPlot(parent) {
 }
 
 void CurvePlot::retranslate() {
-    const QStringList names{tr("Gas"),  tr("Sternscheibe"), tr("Bulge"), tr("sichtbar gesamt"),
-                            tr("Halo"), tr("Modell gesamt")};
+    const QStringList names{tr("Gas"),   modelDisk_ ? tr("Modellscheibe") : tr("Sternscheibe"),
+                            tr("Bulge"), tr("sichtbar gesamt"),
+                            tr("Halo"),  tr("Modell gesamt")};
     for (int p = 0; p < PartCount; ++p)
         parts_[std::size_t(p)]->setName(names[p]);
     data_->setName(tr("Messwerte ± 1σ"));
@@ -121,6 +122,13 @@ void CurvePlot::setPartShown(Part part, bool shown) {
         parts_[std::size_t(part)]->removeFromLegend();
     rescale();
     replot();
+}
+
+void CurvePlot::setModelDisk(bool on) {
+    if (on == modelDisk_)
+        return;
+    modelDisk_ = on;
+    retranslate();
 }
 
 bool CurvePlot::partShown(Part part) const {

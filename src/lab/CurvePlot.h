@@ -17,6 +17,8 @@ public:
 
     void showCurve(const ModelComponents& parts, const QString& title);
     void setPartShown(Part part, bool shown);
+    // The disk drawn is the main window's model disk rather than a galaxy's stars: the legend says so.
+    void setModelDisk(bool on);
     bool partShown(Part part) const;
     // The plot's data as CSV (without the credit line).
     QString csv() const;
@@ -35,4 +37,5 @@ private:
     QCPGraph* residuals_ = nullptr;
     QCPTextElement* title_ = nullptr;
     ModelComponents shown_;
+    bool modelDisk_ = false;
 };

@@ -19,12 +19,14 @@ std::vector<LabModel> labModels() {
     return models;
 }
 
-std::vector<ProfileParameter> labParameters(const LabModel& model, double distance, double inclination) {
+std::vector<ProfileParameter> labParameters(const LabModel& model, double distance, double inclination,
+                                            std::span<const ProfileParameter> modelDisk) {
     const FitPriors priors;
     std::vector<ProfileParameter> list{{"ydisk", 0.01, 10.0, priors.DiskMassToLight, true},
                                        {"ybul", 0.01, 10.0, priors.BulgeMassToLight, true},
                                        {"distance_mpc", distance / 5.0, distance * 5.0, distance, false},
                                        {"inclination_deg", 5.0, 90.0, inclination, false}};
+    list.insert(list.end(), modelDisk.begin(), modelDisk.end());
     for (const ProfileParameter& p : model.Halo->parameters())
         list.push_back(p);
     if (model.Mond)

@@ -99,6 +99,10 @@ QString LabText::parameterSymbol(std::string_view key) {
         return tr("α");
     if (key == "a0_ms2")
         return tr("a₀");
+    if (key == "disk_scale_kpc")
+        return tr("a_D");
+    if (key == "disk_sigma_kgm2")
+        return tr("Σ₀");
     return QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
@@ -110,8 +114,10 @@ QString LabText::parameterLabel(std::string_view key) {
         return symbol + " [°]";
     if (key == "rho0_msun_pc3" || key == "rhos_msun_pc3")
         return symbol + " [M☉/pc³]";
-    if (key == "rc_kpc" || key == "rs_kpc")
+    if (key == "rc_kpc" || key == "rs_kpc" || key == "disk_scale_kpc")
         return symbol + " [kpc]";
+    if (key == "disk_sigma_kgm2")
+        return symbol + " [kg/m²]";
     if (key == "v200_kms")
         return symbol + " [km/s]";
     if (key == "a0_ms2")

@@ -4,6 +4,7 @@
 #include "lab/CurvePage.h"
 #include "lab/GalaxyBrowser.h"
 #include "lab/LandscapePage.h"
+#include "lab/ModelPanel.h"
 #include "lab/RarPage.h"
 #include "lab/SamplePage.h"
 #include "lab/TeacherNotesPage.h"
@@ -71,6 +72,10 @@ void LabWindow::setOwnCurves(const std::vector<ObservedCurve>& curves) {
 
 void LabWindow::setModelMeasurements(const std::vector<AccelerationPoint>& points) {
     rar_->setModelMeasurements(points);
+}
+
+void LabWindow::setModelDisk(int scrollBar5Position, int scrollBar6Position) {
+    curve_->panel()->setModelDisk(scrollBar5Position, scrollBar6Position);
 }
 
 bool LabWindow::chooseGalaxy(const QString& name) {

@@ -30,6 +30,9 @@ public:
     bool chooseGalaxy(const QString& name);
     // The probe's measurements of the model, laid over the acceleration relation.
     void setModelMeasurements(const std::vector<AccelerationPoint>& points);
+    // Where the main window's disk sliders stand: the model disk that a curve without mass components can
+    // take as its visible matter.
+    void setModelDisk(int scrollBar5Position, int scrollBar6Position);
 
     GalaxyBrowser* browser() const { return browser_; }
     CurvePage* curvePage() const { return curve_; }

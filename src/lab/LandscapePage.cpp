@@ -1,6 +1,7 @@
 #include "lab/LandscapePage.h"
 
 #include "analysis/ContourLines.h"
+#include "analysis/ModelDisk.h"
 #include "lab/LabExport.h"
 #include "lab/LabText.h"
 #include "lab/ModelPanel.h"
@@ -27,7 +28,7 @@ bool logScaled(const ModelPanel& panel, const std::string& key) {
                 if (q.Key == key)
                     return q.LogScale;
         }
-    return key == "ydisk" || key == "ybul" || key == "a0_ms2";
+    return key == "ydisk" || key == "ybul" || key == "a0_ms2" || isModelDiskKey(key);
 }
 
 // The range mapped: four standard errors either side of the best fit, within the parameter's range.

@@ -1,6 +1,7 @@
 #include "lab/ModelPanel.h"
 
 #include "analysis/MaximumDisk.h"
+#include "analysis/ModelDisk.h"
 #include "lab/LabText.h"
 
 #include <QCheckBox>
@@ -11,7 +12,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -24,7 +27,9 @@ double tableDistance(const LabGalaxy& g) {
 }
 } // namespace
 
-ModelPanel::ModelPanel(QWidget* parent) : QWidget(parent), models_(labModels()) {
+ModelPanel::ModelPanel(QWidget* parent)
+    : QWidget(parent), models_(labModels()), diskScrollBar5_(DiskSliders::ScaleLengthStart),
+      diskScrollBar6_(DiskSliders::DensityStart) {
     model_ = new QComboBox(this);
     model_->setObjectName("LabModel");
     for (const LabModel& m : models_)
@@ -32,6 +37,18 @@ ModelPanel::ModelPanel(QWidget* parent) : QWidget(parent), models_(labModels()) 
     interpolation_ = new QComboBox(this);
     interpolation_->setObjectName("LabInterpolation");
     interpolation_->addItems({"", "", ""});
+    // Shown only for a curve without mass components: what stands for its visible matter.
+    visibleRow_ = new QWidget(this);
+    visibleLabel_ = new QLabel(visibleRow_);
+    visible_ = new QComboBox(visibleRow_);
+    visible_->setObjectName("LabVisibleMatter");
+    visible_->addItems({"", ""});
+    visibleLabel_->setBuddy(visible_);
+    auto* visibleLayout = new QHBoxLayout(visibleRow_);
+    visibleLayout->setContentsMargins(0, 0, 0, 0);
+    visibleLayout->addWidget(visibleLabel_);
+    visibleLayout->addWidget(visible_, 1);
+    visibleRow_->hide();
     grid_ = new QGridLayout;
     grid_->setColumnStretch(1, 1);
     priors_ = new QCheckBox(this);
@@ -57,6 +74,7 @@ ModelPanel::ModelPanel(QWidget* parent) : QWidget(parent), models_(labModels()) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
+    layout->addWidget(visibleRow_);
     layout->addLayout(grid_);
     layout->addWidget(priors_);
     layout->addLayout(buttons);
@@ -68,6 +86,17 @@ ModelPanel::ModelPanel(QWidget* parent) : QWidget(parent), models_(labModels()) 
         emit parametersChanged();
     });
     connect(interpolation_, &QComboBox::currentIndexChanged, this, [this] { emit parametersChanged(); });
+    connect(visible_, &QComboBox::currentIndexChanged, this, [this] {
+        // A galaxy with its own mass components keeps them whatever the hidden box says. Otherwise the
+        // halo's values stay where they were, and a fit made with the other visible matter is gone.
+        if (!modelDiskOffered())
+            return;
+        lastFit_.reset();
+        report_->clear();
+        buildRows(true, true);
+        emit parametersChanged();
+        emit visibleMatterChanged();
+    });
     connect(fit_, &QPushButton::clicked, this, &ModelPanel::fit);
     connect(maximumDisk_, &QPushButton::clicked, this, &ModelPanel::fitMaximumDisk);
     buildRows(false);
@@ -90,13 +119,45 @@ void ModelPanel::setGalaxy(const LabGalaxy& galaxy) {
     galaxy_ = galaxy;
     lastFit_.reset();
     report_->clear();
+    visibleRow_->setVisible(modelDiskOffered());
     buildRows(false);
 }
 
-void ModelPanel::buildRows(bool keepGalaxyFreedom) {
-    // Which boxes were free survives a change of model for the galaxy's four parameters; a new galaxy
-    // starts from what the published fits free.
+bool ModelPanel::modelDiskOffered() const {
+    return galaxy_.Curve && !galaxy_.hasVisibleMatter();
+}
+
+bool ModelPanel::usesModelDisk() const {
+    return modelDiskOffered() && visible_->currentIndex() == 1;
+}
+
+void ModelPanel::chooseModelDisk(bool on) {
+    visible_->setCurrentIndex(on ? 1 : 0);
+}
+
+void ModelPanel::setModelDisk(double scrollBar5Position, double scrollBar6Position) {
+    if (scrollBar5Position == diskScrollBar5_ && scrollBar6Position == diskScrollBar6_)
+        return;
+    diskScrollBar5_ = scrollBar5Position;
+    diskScrollBar6_ = scrollBar6Position;
+    if (!usesModelDisk())
+        return;
+    for (const ProfileParameter& p : modelDiskParametersAtSliders(diskScrollBar5_, diskScrollBar6_))
+        for (Row& row : rows_)
+            if (row.Parameter.Key == p.Key)
+                setValue(row, p.Start);
+    lastFit_.reset();
+    report_->clear();
+    emit parametersChanged();
+    emit visibleMatterChanged();
+}
+
+void ModelPanel::buildRows(bool keepGalaxyFreedom, bool keepValues) {
+    // Which boxes were free survives a change of model for the galaxy's four parameters and the model
+    // disk's, and a change of the visible matter (the same model) for every parameter; a new galaxy starts
+    // from what the published fits free.
     std::vector<std::pair<std::string, bool>> wasFree;
+    const std::vector<FittedParameter> wasValue = keepValues ? parameters() : std::vector<FittedParameter>{};
     for (const Row& row : rows_) {
         wasFree.emplace_back(std::string(row.Parameter.Key), row.Free->isChecked());
         delete row.Name;
@@ -111,8 +172,13 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom) {
     const double inclination = galaxy_.Row ? galaxy_.Row->InclinationDeg : 90.0;
     const std::vector<std::string> published =
         publishedFreeKeys(m, galaxy_.hasBulge(), galaxy_.Row.has_value(), galaxy_.hasVisibleMatter());
+    // The model disk starts where the main window's sliders stand, and is held there until freed.
+    const std::array<ProfileParameter, 2> disk =
+        modelDiskParametersAtSliders(diskScrollBar5_, diskScrollBar6_);
+    const std::span<const ProfileParameter> visibleModel =
+        usesModelDisk() ? std::span<const ProfileParameter>(disk) : std::span<const ProfileParameter>();
     int line = 0;
-    for (const ProfileParameter& p : labParameters(m, distance, inclination)) {
+    for (const ProfileParameter& p : labParameters(m, distance, inclination, visibleModel)) {
         Row row{p, new QLabel(LabText::parameterLabel(p.Key), this), new QSlider(Qt::Horizontal, this),
                 new QLabel(this), new QCheckBox(tr("frei"), this)};
         const QString key = QString::fromUtf8(p.Key.data(), qsizetype(p.Key.size()));
@@ -132,7 +198,8 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom) {
         row.Slider->setEnabled(usable);
         bool free = std::find(published.begin(), published.end(), std::string(p.Key)) != published.end();
         for (const auto& [key, was] : wasFree)
-            if (keepGalaxyFreedom && key == p.Key && line < GalaxyParameterCount)
+            if (keepGalaxyFreedom && key == p.Key &&
+                (keepValues || line < GalaxyParameterCount || isModelDiskKey(p.Key)))
                 free = was;
         row.Free->setChecked(usable && free);
         grid_->addWidget(row.Name, line, 0);
@@ -141,7 +208,11 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom) {
         grid_->addWidget(row.Free, line, 3);
         rows_.push_back(row);
         Row& placed = rows_.back();
-        setValue(placed, p.Start);
+        double value = p.Start;
+        for (const FittedParameter& was : wasValue)
+            if (was.Key == p.Key && !isModelDiskKey(p.Key))
+                value = was.Value;
+        setValue(placed, value);
         QSlider* slider = placed.Slider;
         connect(slider, &QSlider::valueChanged, this, [this, slider] {
             for (Row& r : rows_)
@@ -198,6 +269,7 @@ GalaxyFitRequest ModelPanel::request() const {
     request.Halo = m.Halo;
     request.Mond = m.Mond;
     request.WithPriors = priors_->isChecked();
+    request.WithModelDisk = usesModelDisk();
     for (const FittedParameter& p : parameters()) {
         if (p.Free)
             request.Free.push_back(p.Key);
@@ -260,6 +332,17 @@ void ModelPanel::report(const GalaxyFitResult& result, bool maximumDisk) {
     if (maximumDisk)
         lines << tr("Maximale Scheibe: Υ_Scheibe = %1 festgehalten.")
                      .arg(LabText::significant(result.Parameters[DiskMassToLightRatio].Value));
+    double diskScale = 0.0, diskDensity = 0.0;
+    for (const FittedParameter& p : result.Parameters) {
+        if (p.Key == ModelDiskKeys::ScaleLength)
+            diskScale = p.Value;
+        if (p.Key == ModelDiskKeys::Density)
+            diskDensity = p.Value;
+    }
+    if (diskScale > 0.0)
+        lines << tr("Sichtbare Materie: die Modellscheibe, a_D = %1 kpc, Σ₀ = %2 kg/m².")
+                     .arg(LabText::significant(diskScale), LabText::significant(diskDensity))
+                     .toHtmlEscaped();
     lines << tr("χ² = %1 (Daten %2 + Priors %3)")
                  .arg(LabText::decimal(result.ChiSquaredData + result.ChiSquaredPrior, 2),
                       LabText::decimal(result.ChiSquaredData, 2),
@@ -290,6 +373,16 @@ void ModelPanel::retranslate() {
     interpolation_->setItemText(0, tr("ν der Beschleunigungsrelation"));
     interpolation_->setItemText(1, tr("ν „einfach“"));
     interpolation_->setItemText(2, tr("ν „Standard“"));
+    visibleLabel_->setText(tr("Sichtbare Materie:"));
+    visible_->setItemText(0, tr("nur Halo"));
+    visible_->setItemText(1, tr("Modellscheibe"));
+    visible_->setAccessibleName(tr("Sichtbare Materie"));
+    const QString why =
+        tr("Diese Daten haben keine Spalten für Gas, Scheibe und Bulge. Als sichtbare Materie "
+           "dient dann nichts (nur Halo) oder die Modellscheibe mit Skalenlänge und Dichte der "
+           "Scheibenregler des Hauptfensters.");
+    visible_->setToolTip(why);
+    visible_->setAccessibleDescription(why);
     priors_->setText(tr("Priors wie Li et al. 2020"));
     fit_->setText(tr("Anpassen"));
     maximumDisk_->setText(tr("Maximale Scheibe"));

@@ -23,6 +23,13 @@ public:
     explicit ModelPanel(QWidget* parent = nullptr);
 
     void setGalaxy(const LabGalaxy& galaxy);
+    // Where the main window's disk sliders stand (ScrollBar5, ScrollBar6): the model disk starts there.
+    void setModelDisk(double scrollBar5Position, double scrollBar6Position);
+    // A curve without mass components offers the choice of its visible matter: none (the halo alone)
+    // or the model disk.
+    bool modelDiskOffered() const;
+    void chooseModelDisk(bool on);
+    bool usesModelDisk() const;
     // Chooses a model by key ("iso" ... "mond"); the sliders start at the model's starting values.
     void chooseModel(const std::string& key);
     LabModel model() const;
@@ -47,6 +54,9 @@ public:
 signals:
     // The sliders moved or a fit set them.
     void parametersChanged();
+    // The visible matter switched between the halo alone and the model disk, or the model disk's starting
+    // values changed: fits made before no longer describe the panel's model.
+    void visibleMatterChanged();
 
 private:
     struct Row {
@@ -56,7 +66,7 @@ private:
         QLabel* Value = nullptr;
         QCheckBox* Free = nullptr;
     };
-    void buildRows(bool keepGalaxyFreedom);
+    void buildRows(bool keepGalaxyFreedom, bool keepValues = false);
     double valueAt(const Row& row) const;
     void setValue(Row& row, double value);
     void showValue(Row& row);
@@ -65,6 +75,9 @@ private:
 
     QComboBox* model_ = nullptr;
     QComboBox* interpolation_ = nullptr;
+    QWidget* visibleRow_ = nullptr;
+    QLabel* visibleLabel_ = nullptr;
+    QComboBox* visible_ = nullptr;
     QGridLayout* grid_ = nullptr;
     QCheckBox* priors_ = nullptr;
     QPushButton* fit_ = nullptr;
@@ -74,4 +87,5 @@ private:
     std::vector<LabModel> models_;
     LabGalaxy galaxy_;
     std::optional<GalaxyFitResult> lastFit_;
+    double diskScrollBar5_, diskScrollBar6_;
 };

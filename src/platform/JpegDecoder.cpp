@@ -5,6 +5,7 @@
 
 #include <jpeglib.h>
 
+#include <bit>
 #include <csetjmp>
 #include <stdexcept>
 #include <string>
@@ -55,7 +56,9 @@ bool startDecoding(Decompressor& d, const unsigned char* data, std::size_t size)
         return false;
     jpeg_mem_src(&d.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.info, TRUE);
-    d.info.out_color_space = JCS_RGB;
+    // On a little-endian machine the canvas' pixels 0xFFRRGGBB lie in memory as B, G, R, 255: libjpeg-turbo
+    // writes that layout itself, so each row is decoded straight into the picture.
+    d.info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_RGB;
     jpeg_start_decompress(&d.info);
     return true;
 }
@@ -66,16 +69,21 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
     const JDIMENSION width = d.info.output_width;
     while (d.info.output_scanline < d.info.output_height) {
         std::uint32_t* out = pixels + std::size_t(d.info.output_scanline) * width;
-        JSAMPROW rows[1] = {row};
-        jpeg_read_scanlines(&d.info, rows, 1);
-        for (JDIMENSION x = 0; x < width; ++x)
-            out[x] = packPixel(Rgb{row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+        if constexpr (std::endian::native == std::endian::little) {
+            JSAMPROW rows[1] = {reinterpret_cast<JSAMPLE*>(out)};
+            jpeg_read_scanlines(&d.info, rows, 1);
+        } else {
+            JSAMPROW rows[1] = {row};
+            jpeg_read_scanlines(&d.info, rows, 1);
+            for (JDIMENSION x = 0; x < width; ++x)
+                out[x] = packPixel(Rgb{row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+        }
     }
     jpeg_finish_decompress(&d.info);
     return true;
 }
 
-[[noreturn]] void fail(const char* reason) {
+[[noreturn]] void refuseJpeg(const char* reason) {
     throw std::runtime_error(std::string("JPEG cannot be decoded: ") + reason);
 }
 
@@ -84,16 +92,18 @@ bool decodeRows(Decompressor& d, unsigned char* row, std::uint32_t* pixels) {
 Canvas decodeJpeg(const unsigned char* data, std::size_t size) {
     Decompressor d;
     if (!startDecoding(d, data, size))
-        fail(d.errors.message);
+        refuseJpeg(d.errors.message);
     // A damaged header can claim any size up to 65500 x 65500; refuse what no picture here comes near.
     constexpr std::size_t maxPixels = std::size_t(1) << 26;
     const std::size_t pixelCount = std::size_t(d.info.output_width) * d.info.output_height;
-    if (d.info.output_components != 3 || pixelCount == 0 || pixelCount > maxPixels)
-        fail("unsupported picture size or colour layout");
+    const int components = std::endian::native == std::endian::little ? 4 : 3;
+    if (d.info.output_components != components || pixelCount == 0 || pixelCount > maxPixels)
+        refuseJpeg("unsupported picture size or colour layout");
 
     Canvas picture(int(d.info.output_width), int(d.info.output_height));
-    std::vector<unsigned char> row(std::size_t(d.info.output_width) * 3);
+    std::vector<unsigned char> row(
+        std::endian::native == std::endian::little ? 0 : std::size_t(d.info.output_width) * 3);
     if (!decodeRows(d, row.data(), picture.bits()))
-        fail(d.errors.message);
+        refuseJpeg(d.errors.message);
     return picture;
 }

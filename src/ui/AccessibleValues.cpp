@@ -2,7 +2,6 @@
 
 #include "analysis/RotationModel.h"
 #include "model/DisplayStyles.h"
-#include "ui/ComparisonColumn.h"
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
@@ -17,7 +16,12 @@ QString valueText(const char* source) {
     return QCoreApplication::translate("AccessibleValues", source);
 }
 
-// What a label shows, as plain text on one line: rich text loses its markup, lines become clauses.
+QString withUnit(const QString& value, const char* unit) {
+    return valueText(unit).arg(value);
+}
+
+} // namespace
+
 QString shownText(const QLabel* label) {
     QString shown = label->text();
     if (label->textFormat() == Qt::RichText ||
@@ -30,16 +34,9 @@ QString shownText(const QLabel* label) {
 }
 
 void describe(QWidget* widget, const QString& description) {
-    // A description that stays the same raises no event for the screen reader.
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
 }
-
-QString withUnit(const QString& value, const char* unit) {
-    return valueText(unit).arg(value);
-}
-
-} // namespace
 
 void describeShownValues(TForm1& f) {
     const char separator = f.state().DecimalSeparator;
@@ -58,22 +55,4 @@ void describeShownValues(TForm1& f) {
                                     QT_TRANSLATE_NOOP("AccessibleValues", "%1 kg/m²")));
     describe(f.ScrollBar5, withUnit(number(diskScaleLengthKpc(f.ScrollBar5->value())),
                                     QT_TRANSLATE_NOOP("AccessibleValues", "%1 kpc")));
-
-    // The model halo's sliders take effect at the next galaxy; the reader hears that after the value.
-    const QString takesEffectLater =
-        valueText(QT_TRANSLATE_NOOP("AccessibleValues", "Wirkt bei „Galaxie neu berechnen“"));
-    describe(f.ScrollBarHaloDensity,
-             withUnit(f.EditHaloDensity->text(), QT_TRANSLATE_NOOP("AccessibleValues", "%1 M☉/pc³")) + ". " +
-                 takesEffectLater);
-    describe(f.ScrollBarHaloCore,
-             withUnit(f.EditHaloCore->text(), QT_TRANSLATE_NOOP("AccessibleValues", "%1 kpc")) + ". " +
-                 takesEffectLater);
-
-    // The comparison column: each slider by the label that shows its value, and every label that shows a
-    // value or a result by its text.
-    const ComparisonColumn& c = *f.Comparison;
-    describe(c.HaloDensity, shownText(c.HaloDensityValue));
-    describe(c.HaloCore, shownText(c.HaloCoreValue));
-    for (QLabel* shown : {c.HaloDensityValue, c.HaloCoreValue, c.GalaxyInfo, c.OutsideNote, c.FitQuality})
-        describe(shown, shownText(shown));
 }

@@ -1,17 +1,26 @@
+// The comparison column's controls, texts and place; its handlers are in ComparisonColumnHandlers.cpp.
 #include "ui/ComparisonColumn.h"
 
+#include "analysis/BundledGalaxies.h"
 #include "analysis/FitOverlay.h"
 #include "analysis/RotationModel.h"
 #include "model/PseudoIsothermalHalo.h"
+#include "ui/AccessibleNames.h"
+#include "ui/AccessibleValues.h"
 #include "ui/WidgetLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace {
 const QColor ColumnGrey = WindowColors::PanelGrey;
@@ -46,9 +55,45 @@ QScrollBar* slider(QWidget* parent, const char* name, int top, int minimum, int 
     setScrollBarLook(bar);
     return bar;
 }
+
+// What a screen reader says for each control.
+constexpr AccessibleText ColumnNames[] = {
+    {"GalaxyChoice", QT_TRANSLATE_NOOP("ComparisonColumn", "Beobachtete Galaxie"), nullptr},
+    {"GalaxyInfo", QT_TRANSLATE_NOOP("ComparisonColumn", "Angaben zur gezeigten Galaxie"), nullptr},
+    {"OutsideNote", QT_TRANSLATE_NOOP("ComparisonColumn", "Punkte außerhalb des Diagramms"), nullptr},
+    {"HaloSwitch", QT_TRANSLATE_NOOP("ComparisonColumn", "Halo aus Dunkler Materie"), nullptr},
+    {"HaloDensity", QT_TRANSLATE_NOOP("ComparisonColumn", "Zentraldichte des Halos"), nullptr},
+    {"HaloDensityValue", QT_TRANSLATE_NOOP("ComparisonColumn", "Zentraldichte des Halos, Wert"), nullptr},
+    {"HaloCore", QT_TRANSLATE_NOOP("ComparisonColumn", "Kernradius des Halos"), nullptr},
+    {"HaloCoreValue", QT_TRANSLATE_NOOP("ComparisonColumn", "Kernradius des Halos, Wert"), nullptr},
+    {"FitDiskFree", QT_TRANSLATE_NOOP("ComparisonColumn", "Anpassung bewegt die Scheibe"), nullptr},
+    {"FitHaloFree", QT_TRANSLATE_NOOP("ComparisonColumn", "Anpassung bewegt den Halo"), nullptr},
+    {"AutoFit", QT_TRANSLATE_NOOP("ComparisonColumn", "Automatisch anpassen"), nullptr},
+    {"FitQuality", QT_TRANSLATE_NOOP("ComparisonColumn", "Güte der Anpassung"), nullptr},
+    {"LoadData", QT_TRANSLATE_NOOP("ComparisonColumn", "Daten laden"), nullptr},
+    {"Export", QT_TRANSLATE_NOOP("ComparisonColumn", "Exportieren"), nullptr},
+    {"OpenLab", QT_TRANSLATE_NOOP("ComparisonColumn", "Galaxienlabor öffnen"), nullptr},
+    {"OpenEvolution", QT_TRANSLATE_NOOP("ComparisonColumn", "Scheibe in Bewegung öffnen"), nullptr},
+};
 } // namespace
 
-ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
+ComparisonColumn::ComparisonColumn(QWidget* window, WindowServices& services, ModelState& state,
+                                   Surfaces& surfaces)
+    : QFrame(window), services_(services), state_(state), surfaces_(surfaces) {
+    buildControls();
+    Galaxy->addItem(QString()); // "(keine)", in the language of the moment
+    for (int i = 0; i < bundledGalaxyCount(); ++i) {
+        galaxyCurves_.push_back(bundledGalaxy(i));
+        Galaxy->addItem(QString::fromStdString(bundledGalaxyName(i)));
+    }
+    hide();
+    retranslate();
+    wire();
+    // Whether the halo's sliders are free matters only while the halo is on.
+    FitHaloFree->setEnabled(Halo->isChecked());
+}
+
+void ComparisonColumn::buildControls() {
     setObjectName("ComparisonColumn");
     setGeometry(Left, Top, Width, Height);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -108,7 +153,6 @@ ComparisonColumn::ComparisonColumn(QWidget* parent) : QFrame(parent) {
             [this](int index) { Galaxy->setToolTip(Galaxy->itemData(index, Qt::ToolTipRole).toString()); });
     haloDensityLabel_->setBuddy(HaloDensity);
     haloCoreLabel_->setBuddy(HaloCore);
-    retranslate();
 }
 
 void ComparisonColumn::setGalaxyCaption(int index, const QString& caption) {
@@ -121,6 +165,13 @@ void ComparisonColumn::setGalaxyCaption(int index, const QString& caption) {
     Galaxy->setItemData(index, caption, Qt::ToolTipRole);
     if (index == Galaxy->currentIndex())
         Galaxy->setToolTip(caption);
+}
+
+void ComparisonColumn::changeEvent(QEvent* event) {
+    // The window sets the numbers' separator for the language before its children hear of the change.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void ComparisonColumn::retranslate() {
@@ -152,22 +203,67 @@ void ComparisonColumn::retranslate() {
                                  entry(FitColors::ObservedPoints, "┿", tr("beobachtete Galaxie"))}
                          .join("<br>"));
 
-    // What a screen reader says for each control.
     setAccessibleName(tr("Vergleich mit echten Galaxien"));
-    Galaxy->setAccessibleName(tr("Beobachtete Galaxie"));
-    GalaxyInfo->setAccessibleName(tr("Angaben zur gezeigten Galaxie"));
-    OutsideNote->setAccessibleName(tr("Punkte außerhalb des Diagramms"));
-    Halo->setAccessibleName(tr("Halo aus Dunkler Materie"));
-    HaloDensity->setAccessibleName(tr("Zentraldichte des Halos"));
-    HaloDensityValue->setAccessibleName(tr("Zentraldichte des Halos, Wert"));
-    HaloCore->setAccessibleName(tr("Kernradius des Halos"));
-    HaloCoreValue->setAccessibleName(tr("Kernradius des Halos, Wert"));
-    FitDiskFree->setAccessibleName(tr("Anpassung bewegt die Scheibe"));
-    FitHaloFree->setAccessibleName(tr("Anpassung bewegt den Halo"));
-    AutoFit->setAccessibleName(tr("Automatisch anpassen"));
-    FitQuality->setAccessibleName(tr("Güte der Anpassung"));
-    LoadData->setAccessibleName(tr("Daten laden"));
-    Export->setAccessibleName(tr("Exportieren"));
-    OpenLab->setAccessibleName(tr("Galaxienlabor öffnen"));
-    OpenEvolution->setAccessibleName(tr("Scheibe in Bewegung öffnen"));
+    nameControls(*this, "ComparisonColumn", ColumnNames);
+
+    Galaxy->setItemText(NoGalaxyChoice, tr("(keine)"));
+    for (int i = bundledGalaxyCount(); i < int(galaxyCurves_.size()); ++i)
+        setGalaxyCaption(i + 1, ownDataCaption(galaxyCurves_[std::size_t(i)]));
+    showGalaxyInfo();
+    showHaloValues();
+    showFitQuality();
+    showOutsideNote();
+}
+
+void ComparisonColumn::attachToFitPanel(QWidget* fitPanel, QScrollBar* scaleLength5, QScrollBar* density6) {
+    fitPanel_ = fitPanel;
+    scaleLength5_ = scaleLength5;
+    density6_ = density6;
+    fitPanel->installEventFilter(this);
+    parentWidget()->installEventFilter(this); // the window's resizing moves the column
+    // The galaxy lab: its button in the column, and Ctrl+L anywhere on the fit panel, which keeps its
+    // designed look.
+    auto* labKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), fitPanel, nullptr, nullptr,
+                                 Qt::WidgetWithChildrenShortcut);
+    connect(labKey, &QShortcut::activated, this, &ComparisonColumn::openLab);
+}
+
+bool ComparisonColumn::eventFilter(QObject* watched, QEvent* event) {
+    // The column lives and dies with the fit panel; on a window narrower than the column needs, the window
+    // grows as far as the screen allows, so the column is not cut off. (A window that should be maximized
+    // may still have its designed width where no window manager maximizes it.)
+    // ShowToParent and HideToParent come with every show() and hide(), also while the window itself is
+    // not on screen.
+    QWidget* form = parentWidget();
+    if (watched == fitPanel_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        setVisible(shown);
+        const int needed = Left + Width + 8;
+        if (shown && form->width() < needed && !form->isFullScreen()) {
+            const QScreen* where = form->screen();
+            const int room = where ? where->availableGeometry().width() : needed;
+            form->resize(std::min(needed, std::max(room, form->width())), form->height());
+            // A window placed right of the screen's left edge would push the column off its right edge:
+            // it moves left as far as that takes, never past the left edge.
+            if (where) {
+                const QRect area = where->availableGeometry();
+                const int overhang = form->frameGeometry().right() - area.right();
+                if (overhang > 0)
+                    form->move(std::max(area.left(), form->pos().x() - overhang), form->pos().y());
+            }
+        }
+        placeInWindow();
+    }
+    if (watched == form && event->type() == QEvent::Resize)
+        placeInWindow();
+    return QFrame::eventFilter(watched, event);
+}
+
+void ComparisonColumn::placeInWindow() {
+    // Beside the designed area where the window holds it; on a narrower window (a screen 1024 pixels wide)
+    // over the right-hand group, so that it is always on screen. It is shown only with the fit panel, so
+    // nothing of the designed window is covered while the fit panel is closed.
+    const bool beside = parentWidget()->width() >= Left + Width + 8;
+    setGeometry(beside ? Left : OverlayLeft, Top, beside ? Width : OverlayWidth, Height);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Rgb LightGrey{218, 218, 218};
+constexpr Rgb PictureGrey{218, 218, 218};
 constexpr Rgb GroupBoxGrey{98, 98, 98};
 constexpr Rgb AxisShade{140, 140, 140};
 
@@ -123,7 +123,7 @@ struct FormulaPiece {
 void drawDensityAxesPicture(Canvas& canvas) {
     constexpr int column = DensityPlotGeometry::AxisColumn, row = DensityPlotGeometry::AxisRow;
     KeepCanvasTools keep(canvas);
-    canvas.fill(LightGrey);
+    canvas.fill(PictureGrey);
     // Each axis is one black pixel wide with a grey pixel line along both sides. The density curve
     // starts on the inner shading, one pixel right of and above the axes.
     fillBlock(canvas, column - 1, 12, column - 1, row + 1, AxisShade);
@@ -140,14 +140,14 @@ void drawDensityAxesPicture(Canvas& canvas) {
     const PictureFont font{LabelFont, false};
     const std::string densityName = translated(QT_TRANSLATE_NOOP("Pictures", "Dichte der Materie"));
     drawUpwardText(canvas, 4, 14 + textAdvance(font, densityName), font, Colors::Black, densityName);
-    labelEndingAt(canvas, 321, 234, LabelFont, LightGrey,
+    labelEndingAt(canvas, 321, 234, LabelFont, PictureGrey,
                   translated(QT_TRANSLATE_NOOP("Pictures", "Abstand vom Zentrum")));
 }
 
 void drawDensityFormulaPicture(Canvas& canvas) {
     KeepCanvasTools keep(canvas);
     canvas.fill(GroupBoxGrey);
-    constexpr Rgb ink = LightGrey;
+    constexpr Rgb ink = PictureGrey;
     const FontSpec body{"Liberation Serif", 19, false};
     const FontSpec script{"Liberation Serif", 13, false};
     // rho(r) = rho_0 . e^(-r/a), with thin gaps around the relation and the product sign.

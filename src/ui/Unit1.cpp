@@ -24,6 +24,7 @@
 #include "ui/InfoPicture.h"
 #include "ui/InternalError.h"
 #include "ui/KeyboardProbe.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Pictures.h"
 #include "ui/QtTextsOnDemand.h"
 #include "ui/SeedDisplay.h"
@@ -58,7 +59,7 @@ char localeDecimalSeparator() {
 }
 } // namespace
 
-TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* parent)
+TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* parent, HiddenWork hiddenWork)
     : QWidget(parent), startSeed_(seed ? *seed : clockSeed()) {
     // Before anything asks for the window's accessible node.
     hideCoveredControlsFromScreenReaders(metaObject()->className());
@@ -72,22 +73,38 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     new QtTextsOnDemand(translations_, this);
     buildControls();
     seedText = makeStartSeedLine(Panel2);
-    buildComparisonColumn();
-    buildHaloControls();
-    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBarHaloDensity,
-                 ScrollBarHaloCore});
+    buildFeatureGroups();
+    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6,
+                 ModelHalo->ScrollBarHaloDensity, ModelHalo->ScrollBarHaloCore});
     letArrowKeysMoveTheThumbTheirWay(this);
     keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
     setVisualTabOrder(*this);
-    drawPictures();
-    retranslate();
+    const bool atOnce = hiddenWork == HiddenWork::AtOnce;
+    started_ = atOnce;
+    if (atOnce)
+        drawPictures();
+    showLanguage();
     wireEvents();
-    wireComparison();
-    wireHaloControls();
+    wireFeatureGroups();
+    constructing_ = false;
+    if (atOnce)
+        createModel();
+}
+
+void TForm1::createModel() {
     FormCreate();
     // What the start values set in German source text is shown in the chosen language.
-    if (language != Language::German)
-        retranslate();
+    if (language_ != Language::German)
+        showLanguage();
+}
+
+void TForm1::finishStart() {
+    started_ = true;
+    drawPictures();
+    createModel();
+    // The first activation came while the work waited: its start values follow now, in the same order.
+    if (activatedOnce_)
+        restoreStartValues();
 }
 
 TForm1::~TForm1() = default;
@@ -141,6 +158,9 @@ void TForm1::guarded(const std::function<void()>& body) {
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     };
+    // Every handler needs the model: left until first needed, it is made before the first handler runs.
+    if (!started_ && !constructing_)
+        finishStart();
     {
         const Depth depth(handlerDepth_);
         try {
@@ -195,7 +215,7 @@ void TForm1::showState() {
     Edit2->setText(QString::fromStdString(state_.Texts.Edit2));
     Edit3->setText(QString::fromStdString(state_.Texts.Edit3));
     Edit6->setText(QString::fromStdString(state_.Texts.Edit6));
-    showHaloState();
+    ModelHalo->showValues();
     showTable();
     for (CanvasView* view : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, Image5})
         view->update();
@@ -235,7 +255,10 @@ bool TForm1::event(QEvent* e) {
     // throw the user's density setting back each time they switch to another program and back.
     if (e->type() == QEvent::WindowActivate && !activatedOnce_) {
         activatedOnce_ = true;
-        FormActivate();
+        if (started_)
+            FormActivate();
+        else
+            focusAtStart();
     }
     return QWidget::event(e);
 }
@@ -264,13 +287,21 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
+    restoreStartValues();
+    focusAtStart();
+}
+
+void TForm1::restoreStartValues() {
     guarded([this] {
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
         ScrollBar3->setValue(117);
-        // Button1 lies beneath the info panel at start: a Space there would build a new galaxy unseen.
-        // The focus starts where the user can see it, on the button that closes the panel.
-        (Panel2->isHidden() ? Button1 : Button9)->setFocus();
     });
+}
+
+void TForm1::focusAtStart() {
+    // Button1 lies beneath the info panel at start: a Space there would build a new galaxy unseen.
+    // The focus starts where the user can see it, on the button that closes the panel.
+    (Panel2->isHidden() ? Button1 : Button9)->setFocus();
 }
 
 void TForm1::Button1Click() {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "analysis/FitOverlay.h"
-#include "analysis/ObservedCurve.h"
-#include "analysis/RotationFit.h"
 #include "model/ModelState.h"
 #include "model/Surfaces.h"
 #include "platform/Random.h"
 #include "probe/MeasurementTable.h"
 #include "ui/Language.h"
 #include "ui/Translations.h"
+#include "ui/WindowServices.h"
 
 #include <QWidget>
 
@@ -32,26 +30,33 @@ class QTableWidget;
 class CanvasView;
 class ComparisonColumn;
 class KeyboardProbe;
+class ModelHaloControls;
 
-// The program's one window. It owns every control at its fixed place and the shared state, and
-// wires each control's event to its handler; the handlers run the computing and drawing routines
-// in their fixed order and then let the screen show what those drew.
-class TForm1 : public QWidget {
+// The program's one window. It owns every control of the design at its fixed place and the shared state,
+// and wires each control's event to its handler; the handlers run the computing and drawing routines
+// in their fixed order and then let the screen show what those drew. The groups beyond the design (the
+// model's dark halo, the comparison column) own their controls and handlers; the window gives them its
+// catch boundary, message box and file dialog (WindowServices) and hears from them by signals.
+class TForm1 : public QWidget, public WindowServices {
     Q_OBJECT
 public:
     // How a message reaches the user; the default shows one modal box at a time.
-    enum class MessageKind { Error, Notice };
+    using MessageKind = WindowServices::MessageKind;
     using MessageSink = std::function<void(MessageKind, const QString&)>;
     // Puts an image on the system clipboard; false if the clipboard would not take it.
     using ClipboardSink = std::function<bool(const QImage&)>;
-    // Asks for a file to read or write; an empty path means the user cancelled.
-    enum class FileDialogKind { Open, Save };
+    // Asks for a file to read or write in place of the dialog; an empty path means the user cancelled.
+    using FileDialogKind = WindowServices::FileDialogKind;
     using FileChooser = std::function<QString(FileDialogKind)>;
 
     // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
     // The language is the one the command line or the settings chose for this start.
+    // HiddenWork::WhenFirstNeeded leaves what the info panel covers (the first galaxy, its views, the
+    // diagrams' pictures) until the panel closes or any handler runs, so the program's first screen comes
+    // up sooner and holds less memory; the result is the same window, pixel for pixel.
+    enum class HiddenWork { AtOnce, WhenFirstNeeded };
     explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt, Language language = Language::German,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, HiddenWork hiddenWork = HiddenWork::AtOnce);
     ~TForm1() override;
 
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
@@ -63,6 +68,9 @@ public:
     // locale's separator in German. Does not remember the choice: the switch on the info panel does.
     void setLanguage(Language language);
     Language language() const { return language_; }
+
+    // Whether the work beneath the info panel is done (always, unless it was left until first needed).
+    bool started() const { return started_; }
 
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
@@ -139,19 +147,16 @@ public:
     // The language switch on the info panel.
     QPushButton* LanguageGerman = nullptr;
     QPushButton* LanguageEnglish = nullptr;
-    // The dark-halo controls in GroupBox2 (Unit1Halo.cpp).
-    QCheckBox* CheckBoxHalo = nullptr;
-    QCheckBox* CheckBoxHaloShown = nullptr;
-    QScrollBar* ScrollBarHaloDensity = nullptr;
-    QScrollBar* ScrollBarHaloCore = nullptr;
-    QLineEdit* EditHaloDensity = nullptr;
-    QLineEdit* EditHaloCore = nullptr;
-    QLineEdit* EditHaloCount = nullptr;
-    QLineEdit* EditHaloMass = nullptr;
+    // The model galaxy's dark halo in GroupBox2, beside and below "Würfel sichtbar".
+    ModelHaloControls* ModelHalo = nullptr;
 
 public slots:
     void FormCreate();
     void FormActivate();
+    void restoreStartValues(); // FormActivate's start values
+    void focusAtStart();       // FormActivate's first focus
+    void createModel();        // FormCreate, then its texts in the chosen language
+    void finishStart();        // the work left until first needed
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -171,21 +176,15 @@ public slots:
     void ScrollBar6Change();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void StringGrid1DrawCell();
-    // The comparison column's handlers.
-    void GalaxyChoiceChange();
-    void FitHaloSwitchClick();
-    void FitHaloSliderChange();
-    void AutoFitClick();
-    void LoadDataClick();
-    void ExportClick();
     void LanguageSwitchClick(Language language);
-    void HaloSwitchClick();
+    // What the feature groups tell the window.
     void HaloShownClick();
-    void HaloSliderChange();
+    void FitPanelCurveChange();
+    void DiskSlidersApply(bool apply);
+    void OpenEvolutionClick();
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab stops only at controls a user can see; the disk view only in probe mode.
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
@@ -193,38 +192,27 @@ protected:
 private:
     void buildControls();
     void wireEvents();
-    void buildHaloControls();
-    void wireHaloControls();
-    void showHaloState();
-    void retranslateHaloControls();
     void drawPictures();
-    // Sets every text of the window in the language of the installed translator (Unit1Texts.cpp).
+    // Sets every text of the window's own controls in the language of the installed translator
+    // (Unit1Texts.cpp), the numbers' separator with them.
     void retranslate();
+    // The whole window in the installed language at once: its own controls, then the feature groups.
+    void showLanguage();
     // The pictures with texts drawn anew, keeping every mark drawn over them.
     void retranslatePictures();
     void showTableHeader();
-    // Runs one handler body; an error it raises ends it there and is shown, the state reached stays.
-    void guarded(const std::function<void()>& body);
-    void showMessage(MessageKind kind, const QString& text);
+    void guarded(const std::function<void()>& body) override;
+    void showMessage(MessageKind kind, const QString& text) override;
+    QString chooseFile(FileDialogKind kind, const QString& caption, const QString& suggestedName,
+                       const QString& filters) override;
     // Lets the controls show what the handlers changed: field texts, table, paint boxes.
     void showState();
     void showTable();
     bool putOnClipboard(const QImage& image);
-    void buildComparisonColumn();
-    void wireComparison();
+    void buildFeatureGroups();
+    void wireFeatureGroups();
     // The fit diagram's curve: the designed one while no galaxy is shown and the halo is off.
     void drawFitPanelCurve();
-    const ObservedCurve* shownCurve() const;
-    FitCurveSettings fitCurveSettings() const;
-    void showHaloValues();
-    void showGalaxyInfo();
-    // The quality of the last automatic fit and the note on points beyond the diagram, from what they
-    // were computed from, so that a switch of language shows them anew.
-    void showFitQuality();
-    void showOutsideNote();
-    void retranslateComparison();
-    QString ownDataCaption(const ObservedCurve& curve) const;
-    QString chooseFile(FileDialogKind kind);
 
     Translations translations_;
     Language language_ = Language::German;
@@ -244,12 +232,10 @@ private:
     MessageSink messageSink_;
     ClipboardSink clipboardSink_;
     FileChooser fileChooser_;
-    // The bundled galaxies in the choice's order, then every file the user loaded.
-    std::vector<ObservedCurve> galaxyCurves_;
-    std::optional<FitResult> lastFit_;
-    int outsidePoints_ = 0;
     int shownTopRow_ = 0;
     bool activatedOnce_ = false;
+    bool started_ = false;
+    bool constructing_ = true;
     bool messageOpen_ = false;
     int handlerDepth_ = 0;
 };

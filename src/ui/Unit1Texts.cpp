@@ -7,7 +7,9 @@
 #include "probe/DecimalSeparatorChange.h"
 #include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
+#include "ui/ComparisonColumn.h"
 #include "ui/InfoPicture.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Pictures.h"
 #include "ui/SeedDisplay.h"
 #include "ui/WidgetLook.h"
@@ -44,7 +46,16 @@ template <class Draw> void redrawBeneath(Canvas& picture, Canvas& layer, PixelPo
 void TForm1::setLanguage(Language language) {
     language_ = language;
     translations_.apply(language);
+    showLanguage();
+}
+
+void TForm1::showLanguage() {
     retranslate();
+    // The feature groups retranslate themselves when Qt's LanguageChange reaches them after the window;
+    // a switch shows at once, so here they hear of it now, after the window has set the numbers' separator.
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* group : std::initializer_list<QWidget*>{ModelHalo, Comparison})
+        QCoreApplication::sendEvent(group, &change);
 }
 
 void TForm1::LanguageSwitchClick(Language language) {
@@ -53,7 +64,8 @@ void TForm1::LanguageSwitchClick(Language language) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    // Also when a translator is installed from elsewhere; retranslating twice changes nothing.
+    // Also when a translator is installed from elsewhere; retranslating twice changes nothing. Qt passes the
+    // event on to the children after this, so the feature groups follow with the separator already set.
     if (event->type() == QEvent::LanguageChange && Button9)
         retranslate();
     QWidget::changeEvent(event);
@@ -71,7 +83,6 @@ void TForm1::retranslate() {
 
     GroupBox2->setTitle(tr("3D-Darstellung"));
     CheckBox2->setText(tr("Würfel sichtbar"));
-    retranslateHaloControls();
 
     GroupBox4->setTitle(tr("Dichteverteilung der Materie"));
     Label7->setText(tr("Dichtefunktion:"));
@@ -112,8 +123,6 @@ void TForm1::retranslate() {
 
     // German numbers follow the user's locale; English ones always take the point.
     changeDecimalSeparator(state_, table_, language_ == Language::English ? '.' : localeSeparator_);
-    // After the separator: the column's values and fit quality carry numbers.
-    retranslateComparison();
     retranslatePictures();
     showStartSeed(seedText, Button1, startSeed_);
     // After the captions: buttons are named by them.
@@ -136,7 +145,7 @@ void TForm1::showTableHeader() {
 void TForm1::retranslatePictures() {
     // The diagrams' pictures carry texts only: drawn once more in the language they already show, they
     // would come out the same, at the cost of a second set of buffers at start-up.
-    if (picturesLanguage_ != language_) {
+    if (started_ && picturesLanguage_ != language_) {
         redrawBeneath(surfaces_.x, surfaces_.PaintBox2, {0, 0}, drawDensityAxesPicture);
         redrawBeneath(surfaces_.Image3, surfaces_.PaintBox3, ProbeDiagram::OffsetInPicture,
                       drawForceDiagramPicture);
@@ -156,7 +165,7 @@ void TForm1::retranslatePictures() {
     // The face-on map carries the unit's name; in 3D mode the disk view shows no text.
     const std::string unitName = QCoreApplication::translate("FaceOnMap", FaceOnMap::UnitName).toStdString();
     if (unitName != state_.MapUnitName) {
-        if (!state_.View3D) {
+        if (started_ && !state_.View3D) {
             const Canvas before = faceOnMap(state_);
             state_.MapUnitName = unitName;
             swapBackground(surfaces_.PaintBox1, before, faceOnMap(state_));

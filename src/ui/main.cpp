@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -42,9 +43,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The installed desktop file and icon, so desktops group the window under the program's entry.
     QGuiApplication::setDesktopFileName("galaxy-rotation");
-    QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation"));
     const Language language = settleLanguage(command.language, settings);
-    TForm1 form(command.seed, language);
+    // The info panel is the first screen: what it covers is made when it closes.
+    TForm1 form(command.seed, language, nullptr, TForm1::HiddenWork::WhenFirstNeeded);
     form.showMaximized();
+    // Finding the icon walks the icon themes' folders, a tenth of the start-up's work: it is looked up once
+    // the window is on its way to the screen, and the window takes it up when it comes.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon::fromTheme("galaxy-rotation")); });
     return app.exec();
 }

@@ -20,7 +20,7 @@ GalaxyFitRequest isothermalFit(std::vector<std::string> free) {
     return {&entry.Curve, entry.Galaxy, &isothermalProfile(), std::move(free), true, {}, std::nullopt};
 }
 
-FittedParameter parameter(const GalaxyFitResult& fit, const std::string& key) {
+FittedParameter fittedCopy(const GalaxyFitResult& fit, const std::string& key) {
     for (const FittedParameter& p : fit.Parameters)
         if (p.Key == key)
             return p;
@@ -32,7 +32,7 @@ FittedParameter parameter(const GalaxyFitResult& fit, const std::string& key) {
 TEST(ChiSquaredLandscape, ItsMinimumIsTheFit) {
     const GalaxyFitRequest fit = isothermalFit({"ydisk", "rho0_msun_pc3", "rc_kpc"});
     const GalaxyFitResult best = fitGalaxy(fit);
-    const double rho = parameter(best, "rho0_msun_pc3").Value, rc = parameter(best, "rc_kpc").Value;
+    const double rho = fittedCopy(best, "rho0_msun_pc3").Value, rc = fittedCopy(best, "rc_kpc").Value;
     for (bool profiled : {false, true}) {
         LandscapeRequest request{fit,      "rho0_msun_pc3", "rc_kpc", rho / 1.5, rho * 1.5,
                                  rc / 1.3, rc * 1.3,        41,       31,        profiled};
@@ -67,7 +67,7 @@ TEST(ChiSquaredLandscape, ProfileAtOneSigmaRisesByOne) {
     }
     const GalaxyFitRequest fit{&curve, entry.Galaxy, &isothermalProfile(), {"rho0_msun_pc3", "rc_kpc"},
                                false,  {},           std::nullopt};
-    const FittedParameter rc = parameter(fitGalaxy(fit), "rc_kpc");
+    const FittedParameter rc = fittedCopy(fitGalaxy(fit), "rc_kpc");
     LandscapeRequest request{
         fit,  "rc_kpc", "rho0_msun_pc3", rc.Value - rc.Error, rc.Value + rc.Error, 0.02, 0.045, 3,
         2001, false};

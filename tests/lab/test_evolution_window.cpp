@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr std::uint64_t Seed = 20240611;
+constexpr std::uint64_t EvolutionSeed = 20240611;
 
 const ModelState& startDisk() {
     static const std::unique_ptr<ModelState> state = [] {
         auto s = std::make_unique<ModelState>();
-        evolution::buildModelDisk(*s, evolution::ModelDisk::Start, Seed);
+        evolution::buildModelDisk(*s, evolution::ModelDisk::Start, EvolutionSeed);
         return s;
     }();
     return *state;
@@ -39,7 +39,7 @@ private slots:
 
 void EvolutionWindowTest::runsPausesMeasuresAndResets() {
     EvolutionWindow window;
-    window.setDisk(&startDisk(), Seed, 0, {0.150, 3.0});
+    window.setDisk(&startDisk(), EvolutionSeed, 0, {0.150, 3.0});
     window.show();
     QVERIFY(window.evolution());
     QCOMPARE(window.evolution()->stepCount(), std::int64_t{0});
@@ -76,7 +76,7 @@ void EvolutionWindowTest::runsPausesMeasuresAndResets() {
 
 void EvolutionWindowTest::theSameSeedMovesTheSameWay() {
     EvolutionWindow window;
-    window.setDisk(&startDisk(), Seed, 0, {0.040, 3.0});
+    window.setDisk(&startDisk(), EvolutionSeed, 0, {0.040, 3.0});
     window.advanceTo(0.3);
     const std::vector<double> first = window.evolution()->stars().X;
     window.resetButton()->click();

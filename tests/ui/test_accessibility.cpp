@@ -2,9 +2,12 @@
 // controls a user can see, and measuring with the keyboard alone.
 #include "platform/Canvas.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/CoveredControls.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -22,33 +25,13 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
+
+using namespace window_test;
 
 namespace {
 
 constexpr std::uint64_t Seed = 20261216;
-
-std::unique_ptr<TForm1> openWindow(QStringList& errors) {
-    auto form = std::make_unique<TForm1>(Seed);
-    form->setMessageSink([&errors](TForm1::MessageKind, const QString& text) { errors << text; });
-    form->setClipboardSink([](const QImage&) { return true; });
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
-
-// Brings the window into a state by clicking buttons, as the mouse would.
-void enter(TForm1& form, const QString& state) {
-    if (state == "start")
-        return;
-    form.Button9->click();
-    if (state == "3D")
-        return;
-    form.Button4->click();
-    if (state == "probe")
-        return;
-    form.Button8->click(); // "fit"
-}
 
 void collectNames(QAccessibleInterface* node, std::map<QObject*, QString>& names, int depth = 0) {
     if (!node || depth > 30)
@@ -139,6 +122,7 @@ private slots:
     void tabFollowsTheVisualOrder();
     void coveredControlsAreNotReadOut();
     void valuesAreReadInTheInterfaceLanguage();
+    void aNameTableNamesItsOwnWindowsControlsOrFails();
 };
 
 void AccessibilityTest::everyVisibleControlIsNamed_data() {
@@ -149,9 +133,9 @@ void AccessibilityTest::everyVisibleControlIsNamed_data() {
 
 void AccessibilityTest::everyVisibleControlIsNamed() {
     QFETCH(QString, state);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, state);
 
     std::map<QObject*, QString> names;
@@ -185,10 +169,10 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
         QCOMPARE(names[form->ScrollBar2], QString("Drehung"));
         QCOMPARE(names[form->ScrollBar3], QString("Anfangsdichte"));
         QCOMPARE(names[form->ScrollBar4], QString("Skalenlänge"));
-        QCOMPARE(names[form->ScrollBarHaloDensity], QString("Zentraldichte des Modellhalos"));
-        QCOMPARE(names[form->ScrollBarHaloCore], QString("Kernradius des Modellhalos"));
+        QCOMPARE(names[form->ModelHalo->ScrollBarHaloDensity], QString("Zentraldichte des Modellhalos"));
+        QCOMPARE(names[form->ModelHalo->ScrollBarHaloCore], QString("Kernradius des Modellhalos"));
     }
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
@@ -216,9 +200,9 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls_data() {
 void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
     QFETCH(QString, state);
     QFETCH(QStringList, stops);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     form->resize(1300, form->height()); // room for the comparison column beside the designed area
     enter(*form, state);
     // Two rounds forward and one back: every stop is seen, and nothing else.
@@ -235,15 +219,15 @@ void AccessibilityTest::tabStopsOnlyAtVisibleControls() {
     const std::set<QString> expected(stops.begin(), stops.end());
     QCOMPARE(QStringList(forward.begin(), forward.end()), QStringList(expected.begin(), expected.end()));
     QCOMPARE(QStringList(backward.begin(), backward.end()), QStringList(expected.begin(), expected.end()));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // Close the info panel, enter probe mode, measure three points and open the fit panel, all by keys; each
 // measurement equals a mouse press on the same pixel, and the crosshair is never part of the picture.
 void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     QVERIFY(tabTo("Button9"));
     key(Qt::Key_Space);
     QVERIFY(form->Panel2->isHidden());
@@ -277,9 +261,8 @@ void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
     QVERIFY(form->Memo1->isHidden());
 
     // The same pixels pressed with the mouse in a window with the same galaxy.
-    QStringList mouseErrors;
-    auto mouse = std::make_unique<TForm1>(Seed);
-    mouse->setMessageSink([&mouseErrors](TForm1::MessageKind, const QString& text) { mouseErrors << text; });
+    Messages mouseMessages;
+    auto mouse = makeWindow(mouseMessages, Seed);
     mouse->Button4->click();
     const QList<QPoint> pixels{{390, 300}, {390, 247}, {189, 247}};
     for (const QPoint& p : pixels)
@@ -295,19 +278,19 @@ void AccessibilityTest::keyboardOnlyRunMeasuresAndOpensTheFitPanel() {
     key(Qt::Key_Space);
     QVERIFY(!form->Panel4->isHidden());
     QVERIFY(form->surfaces().PaintBox5 != form->surfaces().Image5); // marks and curve drawn
-    QVERIFY(errors.isEmpty());
-    QVERIFY(mouseErrors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
+    QCOMPARE(mouseMessages.all(), QStringList());
 }
 
 // A screen reader reads the names in the language of the interface, and a switch renames every control.
 void AccessibilityTest::namesFollowTheInterfaceLanguage() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     const auto names = [&form] {
         return QStringList{form->ScrollBar1->accessibleName(), form->Edit1->accessibleName(),
                            form->Button1->accessibleName(), form->PaintBox1->accessibleName(),
-                           form->ScrollBarHaloDensity->accessibleName()};
+                           form->ModelHalo->ScrollBarHaloDensity->accessibleName()};
     };
     const QStringList german = names();
     QCOMPARE(german.first(), QString("Neigung"));
@@ -316,7 +299,7 @@ void AccessibilityTest::namesFollowTheInterfaceLanguage() {
                                    "Central density of the model halo"}));
     form->setLanguage(Language::German);
     QCOMPARE(names(), german);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // Right and Down move the thumb right and down, Left and Up back, on every slider of the window; the value
@@ -334,9 +317,9 @@ void AccessibilityTest::arrowKeysMoveTheThumbTheirWay_data() {
 void AccessibilityTest::arrowKeysMoveTheThumbTheirWay() {
     QFETCH(QString, state);
     QFETCH(QString, slider);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, state);
     auto* bar = form->findChild<QScrollBar*>(slider);
     QVERIFY(bar);
@@ -358,15 +341,15 @@ void AccessibilityTest::arrowKeysMoveTheThumbTheirWay() {
         key(horizontal ? Qt::Key_Left : Qt::Key_Up);
     QCOMPARE(bar->value(), value - steps);
     QVERIFY2(along(thumbOf(bar)) < thumb, "the thumb went against the arrow");
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // The info panel lies over the window at start: the focus is on its close button, so that Space closes
 // it and builds no galaxy unseen.
 void AccessibilityTest::focusStartsOnTheVisibleInfoPanel() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     QVERIFY(focused());
     QCOMPARE(focused()->objectName(), QString("Button9"));
     const int stars = form->state().StarCount;
@@ -375,7 +358,7 @@ void AccessibilityTest::focusStartsOnTheVisibleInfoPanel() {
     QVERIFY(form->Panel2->isHidden());
     QCOMPARE(form->state().StarCount, stars);
     QVERIFY(canvasImage(form->surfaces().SceneBitmap) == scene);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void AccessibilityTest::tabFollowsTheVisualOrder_data() {
@@ -393,9 +376,9 @@ void AccessibilityTest::tabFollowsTheVisualOrder_data() {
 void AccessibilityTest::tabFollowsTheVisualOrder() {
     QFETCH(QString, state);
     QFETCH(QStringList, order);
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, state);
     form->findChild<QWidget*>(order.first())->setFocus(Qt::TabFocusReason);
     for (int i = 1; i < order.size(); ++i) {
@@ -406,15 +389,15 @@ void AccessibilityTest::tabFollowsTheVisualOrder() {
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused()->objectName(), order[i]);
     }
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // What an overlay hides from the eye is not read out either, and returns when the overlay goes; captions
 // broken over lines are read as whole words.
 void AccessibilityTest::coveredControlsAreNotReadOut() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     const auto namedInTree = [&form] {
         std::map<QObject*, QString> names;
         collectNames(QAccessible::queryAccessibleInterface(form.get()), names);
@@ -439,15 +422,15 @@ void AccessibilityTest::coveredControlsAreNotReadOut() {
     QCOMPARE(names[form->Button4],
              QString("Gravitationskräfte und Rotationsgeschwindigkeiten innerhalb der Scheibe"));
     QCOMPARE(names[form->Button7], QString("Messpunkte und Tabelle löschen"));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // A slider is read by the physical value it sets, as the window shows it, and every label that shows a
 // value or a result is read with its text; both in the language of the interface.
 void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
-    QStringList errors;
-    auto form = openWindow(errors);
-    QVERIFY(form);
+    Messages messages;
+    auto form = makeWindow(messages, Seed);
+    QVERIFY(showActive(*form));
     enter(*form, "fit");
     ComparisonColumn& column = *form->Comparison;
     const QString separator(QChar(form->state().DecimalSeparator));
@@ -458,7 +441,8 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
     QCOMPARE(description(form->ScrollBar5), "3" + separator + "52 kpc");
     form->ScrollBar6->setValue(120);
     QCOMPARE(description(form->ScrollBar6), "1" + separator + "20 kg/m²");
-    QVERIFY(description(form->ScrollBarHaloDensity).startsWith(form->EditHaloDensity->text() + " M☉/pc³"));
+    QVERIFY(description(form->ModelHalo->ScrollBarHaloDensity)
+                .startsWith(form->ModelHalo->EditHaloDensity->text() + " M☉/pc³"));
 
     // The galaxy box is labelled by the caption above it; its choice and the halo fit are read with values.
     QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(column.Galaxy);
@@ -487,7 +471,25 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
     for (QLabel* shown : {column.GalaxyInfo, column.FitQuality})
         QCOMPARE(description(shown), plainText(shown));
     QVERIFY(description(column.GalaxyInfo).contains("Source"));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
+}
+
+// A table of names reaches the controls of its own window only, not those of a window opened from it that
+// happen to share a name; a name no control carries is a fault of the program, not a control left silent.
+void AccessibilityTest::aNameTableNamesItsOwnWindowsControlsOrFails() {
+    QWidget window;
+    auto* opened = new QWidget(&window, Qt::Window);
+    auto* foreign = new QLabel(opened); // found first: it was made first
+    foreign->setObjectName("Label8");
+    auto* own = new QLabel(&window);
+    own->setObjectName("Label8");
+    const AccessibleText table[] = {{"Label8", QT_TRANSLATE_NOOP("AccessibleNames", "Rho"), nullptr}};
+    nameControls(window, "AccessibleNames", table);
+    QCOMPARE(own->accessibleName(), QString("Rho"));
+    QVERIFY(foreign->accessibleName().isEmpty());
+
+    const AccessibleText misspelt[] = {{"Label88", QT_TRANSLATE_NOOP("AccessibleNames", "Rho"), nullptr}};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, nameControls(window, "AccessibleNames", misspelt));
 }
 
 GALAXY_QTEST(AccessibilityTest);

@@ -3,6 +3,7 @@
 // and, when they fail, say so and lose nothing.
 #include "analysis/TheoryCurve.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/TabStops.h"
@@ -20,22 +21,16 @@
 
 #include <memory>
 
-namespace {
+using namespace window_test;
 
-struct Messages {
-    QStringList errors, notices;
-};
+namespace {
 
 // A window in probe mode with the fit panel open over a few measurements along the +x axis.
 std::unique_ptr<TForm1> fitPanelWithMeasurements(Messages& messages, int measurements) {
-    auto form = std::make_unique<TForm1>(std::uint64_t{1234});
-    form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
-        (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
-    });
-    form->Button9->click();
-    form->Button4->click();
+    auto form = makeWindow(messages, std::uint64_t{1234});
+    enter(*form, "probe");
     for (int k = 0; k < measurements; ++k)
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(320 + 20 * k, 300));
+        press(*form, 320 + 20 * k, 300);
     form->Button8->click();
     return form;
 }

@@ -1,6 +1,7 @@
 // The real modal error box, without a message sink: one box at a time, however often a handler fails
 // while a box is open, and a scroll bar held down into a failing position lets go when its box opens.
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/Unit1.h"
 
@@ -84,9 +85,7 @@ std::unique_ptr<TForm1> openFitPanel() {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
-    form->Button9->click();
-    form->Button4->click();
-    form->Button8->click();
+    window_test::enter(*form, "fit");
     form->ScrollBar6->setValue(0);
     return form;
 }

@@ -2,6 +2,7 @@
 // and with the point once the interface is English.
 #include "model/PseudoIsothermalHalo.h"
 #include "support/QtTestRegistry.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -26,24 +27,24 @@ private slots:
     void haloFieldsFollowTheLanguage() {
         TForm1 form;
         form.setMessageSink([](TForm1::MessageKind, const QString& text) { QFAIL(qPrintable(text)); });
-        form.CheckBoxHalo->setChecked(true);
-        form.ScrollBarHaloDensity->setValue(HaloSliders::DensityMax);
-        form.ScrollBarHaloCore->setValue(HaloSliders::CoreRadiusMax);
+        form.ModelHalo->CheckBoxHalo->setChecked(true);
+        form.ModelHalo->ScrollBarHaloDensity->setValue(HaloSliders::DensityMax);
+        form.ModelHalo->ScrollBarHaloCore->setValue(HaloSliders::CoreRadiusMax);
         form.Button1->click();
         // 1.5e6 solar masses a particle, in billions: count * 15 / 10000, in tenths count * 15 / 1000.
         const std::int64_t count = form.state().Halo.Particles.Count;
         QVERIFY(count > 2'000'000);
         const std::int64_t tenths = (count * 15 + 500) / 1000;
         const QString mass = QString("%1,%2").arg(tenths / 10).arg(tenths % 10);
-        QCOMPARE(form.EditHaloMass->text(), mass);
-        QVERIFY(form.EditHaloDensity->text().contains(','));
+        QCOMPARE(form.ModelHalo->EditHaloMass->text(), mass);
+        QVERIFY(form.ModelHalo->EditHaloDensity->text().contains(','));
 
         form.setLanguage(Language::English);
-        QCOMPARE(form.EditHaloMass->text(), QString(mass).replace(',', '.'));
-        QVERIFY(form.EditHaloDensity->text().contains('.'));
-        QVERIFY(form.EditHaloCore->text().contains('.'));
+        QCOMPARE(form.ModelHalo->EditHaloMass->text(), QString(mass).replace(',', '.'));
+        QVERIFY(form.ModelHalo->EditHaloDensity->text().contains('.'));
+        QVERIFY(form.ModelHalo->EditHaloCore->text().contains('.'));
         form.setLanguage(Language::German);
-        QCOMPARE(form.EditHaloMass->text(), mass);
+        QCOMPARE(form.ModelHalo->EditHaloMass->text(), mass);
     }
 };
 

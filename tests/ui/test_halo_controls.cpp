@@ -3,6 +3,8 @@
 #include "model/GenerateDarkHalo.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 #include "view/HaloScene.h"
 
@@ -18,28 +20,9 @@
 #include <optional>
 #include <vector>
 
-namespace {
+using namespace window_test;
 
-std::unique_ptr<TForm1> makeForm(QStringList& errors, std::optional<std::uint64_t> seed = std::nullopt) {
-    auto form = std::make_unique<TForm1>(seed);
-    form->setMessageSink([&errors](TForm1::MessageKind, const QString& text) { errors << text; });
-    form->setClipboardSink([](const QImage&) { return true; });
-    return form;
-}
-
-int countColor(const Canvas& canvas, Rgb color) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            n += canvas.pixel(x, y) == color;
-    return n;
-}
-
-QString withSeparator(TForm1& form, QString text) {
-    return text.replace('.', QChar(form.state().DecimalSeparator));
-}
-
-} // namespace
+namespace {} // namespace
 
 class HaloControlsTest : public QObject {
     Q_OBJECT
@@ -53,118 +36,120 @@ private slots:
 };
 
 void HaloControlsTest::startsSwitchedOffInTheCubeGroup() {
-    QStringList errors;
-    auto form = makeForm(errors);
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->CheckBoxHalo), static_cast<QWidget*>(form->CheckBoxHaloShown),
-          static_cast<QWidget*>(form->ScrollBarHaloDensity), static_cast<QWidget*>(form->ScrollBarHaloCore),
-          static_cast<QWidget*>(form->EditHaloCount), static_cast<QWidget*>(form->EditHaloMass)}) {
-        QCOMPARE(control->parentWidget(), form->GroupBox2);
+    Messages messages;
+    auto form = makeWindow(messages);
+    for (QWidget* control : {static_cast<QWidget*>(form->ModelHalo->CheckBoxHalo),
+                             static_cast<QWidget*>(form->ModelHalo->CheckBoxHaloShown),
+                             static_cast<QWidget*>(form->ModelHalo->ScrollBarHaloDensity),
+                             static_cast<QWidget*>(form->ModelHalo->ScrollBarHaloCore),
+                             static_cast<QWidget*>(form->ModelHalo->EditHaloCount),
+                             static_cast<QWidget*>(form->ModelHalo->EditHaloMass)}) {
+        QVERIFY(form->GroupBox2->isAncestorOf(control));
         // Below "Würfel sichtbar" or beside it, inside the group.
-        QVERIFY2(control->geometry().top() >= 64 && control->geometry().bottom() < 145,
-                 qPrintable(control->objectName()));
-        QVERIFY2(control->geometry().right() < 377, qPrintable(control->objectName()));
+        const QRect inGroup(control->mapTo(form->GroupBox2, QPoint(0, 0)), control->size());
+        QVERIFY2(inGroup.top() >= 64 && inGroup.bottom() < 145, qPrintable(control->objectName()));
+        QVERIFY2(inGroup.right() < 377, qPrintable(control->objectName()));
     }
-    QVERIFY(!form->CheckBoxHalo->isChecked());
-    QVERIFY(!form->CheckBoxHaloShown->isChecked());
-    QCOMPARE(form->ScrollBarHaloDensity->minimum(), HaloSliders::DensityMin);
-    QCOMPARE(form->ScrollBarHaloDensity->maximum(), HaloSliders::DensityMax);
-    QCOMPARE(form->ScrollBarHaloDensity->value(), HaloSliders::DensityStart);
-    QCOMPARE(form->ScrollBarHaloCore->minimum(), HaloSliders::CoreRadiusMin);
-    QCOMPARE(form->ScrollBarHaloCore->maximum(), HaloSliders::CoreRadiusMax);
-    QCOMPARE(form->ScrollBarHaloCore->value(), HaloSliders::CoreRadiusStart);
-    QCOMPARE(form->EditHaloDensity->text(), withSeparator(*form, "0.040"));
-    QCOMPARE(form->EditHaloCore->text(), withSeparator(*form, "3.0"));
-    QCOMPARE(form->EditHaloCount->text(), QString("0"));
-    QCOMPARE(form->EditHaloMass->text(), withSeparator(*form, "0.0"));
+    QVERIFY(!form->ModelHalo->CheckBoxHalo->isChecked());
+    QVERIFY(!form->ModelHalo->CheckBoxHaloShown->isChecked());
+    QCOMPARE(form->ModelHalo->ScrollBarHaloDensity->minimum(), HaloSliders::DensityMin);
+    QCOMPARE(form->ModelHalo->ScrollBarHaloDensity->maximum(), HaloSliders::DensityMax);
+    QCOMPARE(form->ModelHalo->ScrollBarHaloDensity->value(), HaloSliders::DensityStart);
+    QCOMPARE(form->ModelHalo->ScrollBarHaloCore->minimum(), HaloSliders::CoreRadiusMin);
+    QCOMPARE(form->ModelHalo->ScrollBarHaloCore->maximum(), HaloSliders::CoreRadiusMax);
+    QCOMPARE(form->ModelHalo->ScrollBarHaloCore->value(), HaloSliders::CoreRadiusStart);
+    QCOMPARE(form->ModelHalo->EditHaloDensity->text(), withSeparator(*form, "0.040"));
+    QCOMPARE(form->ModelHalo->EditHaloCore->text(), withSeparator(*form, "3.0"));
+    QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString("0"));
+    QCOMPARE(form->ModelHalo->EditHaloMass->text(), withSeparator(*form, "0.0"));
     QCOMPARE(form->state().Halo.Particles.Count, 0);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::onlyTheGalaxyButtonBuildsTheHalo() {
-    QStringList errors;
-    auto form = makeForm(errors);
+    Messages messages;
+    auto form = makeWindow(messages);
     const GridPoint firstStar = form->state().Stars[0];
     const std::uint64_t drawn = form->random().position();
-    form->CheckBoxHalo->setChecked(true);
-    form->ScrollBarHaloDensity->setValue(25);
-    form->ScrollBarHaloCore->setValue(42);
-    QCOMPARE(form->EditHaloDensity->text(), withSeparator(*form, "0.025"));
-    QCOMPARE(form->EditHaloCore->text(), withSeparator(*form, "4.2"));
+    form->ModelHalo->CheckBoxHalo->setChecked(true);
+    form->ModelHalo->ScrollBarHaloDensity->setValue(25);
+    form->ModelHalo->ScrollBarHaloCore->setValue(42);
+    QCOMPARE(form->ModelHalo->EditHaloDensity->text(), withSeparator(*form, "0.025"));
+    QCOMPARE(form->ModelHalo->EditHaloCore->text(), withSeparator(*form, "4.2"));
     // Nothing is built yet, the galaxy and the generator stay as they were.
     QCOMPARE(form->state().Halo.Particles.Count, 0);
-    QCOMPARE(form->EditHaloCount->text(), QString("0"));
+    QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString("0"));
     QCOMPARE(form->state().Stars[0], firstStar);
     QCOMPARE(form->random().position(), drawn);
 
     form->Button1->click();
     const auto expected = haloParticleCount(HaloSliders::parameters(25, 42));
     QCOMPARE(std::int64_t(form->state().Halo.Particles.Count), expected);
-    QCOMPARE(form->EditHaloCount->text(), QString::number(expected));
-    QCOMPARE(form->EditHaloMass->text(),
+    QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString::number(expected));
+    QCOMPARE(form->ModelHalo->EditHaloMass->text(),
              withSeparator(*form, QString::number(expected * 1.5e6 / 1e9, 'f', 1)));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::showingRedrawsTheViewAtOnce() {
-    QStringList errors;
-    auto form = makeForm(errors);
-    form->CheckBoxHalo->setChecked(true);
+    Messages messages;
+    auto form = makeWindow(messages);
+    form->ModelHalo->CheckBoxHalo->setChecked(true);
     form->Button1->click();
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
-    form->CheckBoxHaloShown->setChecked(true);
+    form->ModelHalo->CheckBoxHaloShown->setChecked(true);
     QVERIFY(countColor(form->surfaces().PaintBox1, HaloViolet) > 10000);
     QVERIFY(countColor(form->surfaces().PaintBox1, Colors::Yellow) > 1000);
-    form->CheckBoxHaloShown->setChecked(false);
+    form->ModelHalo->CheckBoxHaloShown->setChecked(false);
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::switchingOffReturnsTheMemory() {
-    QStringList errors;
-    auto form = makeForm(errors);
-    form->CheckBoxHalo->setChecked(true);
+    Messages messages;
+    auto form = makeWindow(messages);
+    form->ModelHalo->CheckBoxHalo->setChecked(true);
     form->Button1->click();
     QVERIFY(form->state().Halo.Particles.X.capacity() > 0);
-    form->CheckBoxHalo->setChecked(false);
+    form->ModelHalo->CheckBoxHalo->setChecked(false);
     QVERIFY(form->state().Halo.Particles.Count > 0); // until the next galaxy
     form->Button1->click();
     QCOMPARE(form->state().Halo.Particles.Count, 0);
     QCOMPARE(form->state().Halo.Particles.X.capacity(), std::size_t(0));
     QCOMPARE(form->state().Halo.Particles.View.capacity(), std::size_t(0));
-    QCOMPARE(form->EditHaloCount->text(), QString("0"));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(form->ModelHalo->EditHaloCount->text(), QString("0"));
+    QCOMPARE(messages.all(), QStringList());
 }
 
 void HaloControlsTest::theFaceOnMapNeverShowsTheHalo() {
-    QStringList errors;
-    auto form = makeForm(errors);
-    form->CheckBoxHalo->setChecked(true);
-    form->CheckBoxHaloShown->setChecked(true);
+    Messages messages;
+    auto form = makeWindow(messages);
+    form->ModelHalo->CheckBoxHalo->setChecked(true);
+    form->ModelHalo->CheckBoxHaloShown->setChecked(true);
     form->Button1->click();
     form->Button4->click();
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
     form->Button1->click(); // a new galaxy with its halo, in probe mode
     QCOMPARE(countColor(form->surfaces().PaintBox1, HaloViolet), 0);
     QVERIFY(form->state().Halo.Particles.Count > 0);
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 // A class works on one seed: the n-th galaxy, and its halo, must not depend on whether a pupil had the
 // halo switched on for the galaxies before it.
 void HaloControlsTest::aSeedGivesTheSameGalaxiesWhateverTheHaloDid() {
     constexpr std::uint64_t seed = 1;
-    QStringList errors;
-    auto plain = makeForm(errors, seed);
-    auto haloFirst = makeForm(errors, seed);
+    Messages messages;
+    auto plain = makeWindow(messages, seed);
+    auto haloFirst = makeWindow(messages, seed);
     QCOMPARE(plain->state().StarCount, haloFirst->state().StarCount);
     // The first galaxy is built at start without a halo; the next one with it in one window only.
-    haloFirst->CheckBoxHalo->setChecked(true);
+    haloFirst->ModelHalo->CheckBoxHalo->setChecked(true);
     plain->Button1->click();
     haloFirst->Button1->click();
     QVERIFY(haloFirst->state().Halo.Particles.Count > 0);
     for (TForm1* form : {plain.get(), haloFirst.get()})
-        form->CheckBoxHalo->setChecked(true);
+        form->ModelHalo->CheckBoxHalo->setChecked(true);
     for (int galaxy = 3; galaxy <= 4; ++galaxy) {
         plain->Button1->click();
         haloFirst->Button1->click();
@@ -183,7 +168,7 @@ void HaloControlsTest::aSeedGivesTheSameGalaxiesWhateverTheHaloDid() {
     const std::vector<float> lastX(last.X.begin(), last.X.begin() + 100);
     plain->Button1->click();
     QVERIFY(!std::equal(lastX.begin(), lastX.end(), plain->state().Halo.Particles.X.begin()));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(messages.all(), QStringList());
 }
 
 GALAXY_QTEST(HaloControlsTest);

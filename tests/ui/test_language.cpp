@@ -2,9 +2,12 @@
 // keeps every state, the remembered choice, and texts that fit their controls in both languages.
 #include "analysis/TheoryCurve.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Language.h"
+#include "ui/ModelHaloControls.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -27,25 +30,9 @@
 #include <cmath>
 #include <memory>
 
+using namespace window_test;
+
 namespace {
-
-struct Messages {
-    QStringList errors;
-    QStringList notices;
-};
-
-std::unique_ptr<TForm1> makeForm(Messages& messages) {
-    auto form = std::make_unique<TForm1>();
-    form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
-        (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
-    });
-    form->setClipboardSink([](const QImage&) { return true; });
-    return form;
-}
-
-void press(TForm1& form, int X, int Y) {
-    QTest::mouseClick(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
-}
 
 QString captionOf(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w))
@@ -100,17 +87,9 @@ Snapshot snapshot(TForm1& form, bool withNumbers = true) {
     return s;
 }
 
-int countColor(const Canvas& canvas, Rgb color) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            n += canvas.pixel(x, y) == color;
-    return n;
-}
-
 // The window in probe mode with three measurements, the fit panel open on a moved curve.
 std::unique_ptr<TForm1> measuredForm(Messages& messages) {
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button9->click();
     form->ScrollBar4->setValue(300);
     form->Button4->click();
@@ -180,6 +159,7 @@ private slots:
     void labelCheckCatchesClipping_data();
     void labelCheckCatchesClipping();
     void comparisonAndHaloInEnglish();
+    void featureGroupsRetranslateThemselves();
     void qtDialogsAndTheExportSpeakTheLanguage();
     void qtTextsWaitForTheFirstContextMenu();
 };
@@ -215,7 +195,7 @@ void LanguageTest::englishTexts_data() {
 void LanguageTest::englishTexts() {
     QFETCH(QString, english);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     auto* control = form->findChild<QWidget*>(QTest::currentDataTag());
     QVERIFY(control);
     const QString german = captionOf(control);
@@ -307,7 +287,7 @@ void LanguageTest::englishNumbersTakeThePoint() {
 
 void LanguageTest::messagesInEnglish() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setLanguage(Language::English);
     form->Button4->click();
     press(*form, 300, 300);
@@ -328,7 +308,7 @@ void LanguageTest::switchIsRememberedApiCallIsNot() {
     QSettings(SettingsOrganization, SettingsApplication).remove(SettingsLanguageKey);
     QCOMPARE(storedLanguage(), Language::German);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setLanguage(Language::English);
     QCOMPARE(storedLanguage(), Language::German);
     QTest::mouseClick(form->LanguageEnglish, Qt::LeftButton);
@@ -352,7 +332,7 @@ void LanguageTest::languageCodes() {
 // The switch lies on the info panel below its picture, clear of "Infobox schließen" and of the panel's edge.
 void LanguageTest::switchSitsInTheFreeStrip() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     for (QPushButton* choice : {form->LanguageGerman, form->LanguageEnglish}) {
         QCOMPARE(choice->parentWidget(), form->Panel2);
         QVERIFY(!choice->isHidden());
@@ -377,7 +357,7 @@ void LanguageTest::textsFitTheirControls_data() {
 void LanguageTest::textsFitTheirControls() {
     QFETCH(Language, language);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setLanguage(language);
     QStringList clipped;
     for (QLabel* label : form->findChildren<QLabel*>())
@@ -468,8 +448,8 @@ void LanguageTest::comparisonAndHaloInEnglish() {
     QVERIFY(column.HaloCoreValue->text().contains('.'));
     QVERIFY2(column.FitQuality->text().startsWith("RMS deviation: "), qPrintable(column.FitQuality->text()));
     QVERIFY(column.FitQuality->text().contains("free parameters"));
-    QCOMPARE(form->CheckBoxHalo->text(), QString("Dark-matter halo"));
-    QCOMPARE(form->CheckBoxHaloShown->text(), QString("Show halo"));
+    QCOMPARE(form->ModelHalo->CheckBoxHalo->text(), QString("Dark-matter halo"));
+    QCOMPARE(form->ModelHalo->CheckBoxHaloShown->text(), QString("Show halo"));
     QCOMPARE(form->GroupBox2->findChild<QLabel*>("LabelHaloCount")->text(), QString("Halo particles"));
 
     column.Halo->setChecked(false);
@@ -495,6 +475,49 @@ void LanguageTest::comparisonAndHaloInEnglish() {
     QCOMPARE(column.Galaxy->itemText(0), QString("(keine)"));
 }
 
+// The halo's controls and the comparison column set their own texts when the LanguageChange reaches them,
+// with no call from the window: told alone of a translator installed behind the window's back, they speak
+// English while the window's own controls are still German; once Qt's event has gone round, all do.
+void LanguageTest::featureGroupsRetranslateThemselves() {
+    Messages messages;
+    auto form = makeWindow(messages);
+    ModelHaloControls& halo = *form->ModelHalo;
+    ComparisonColumn& column = *form->Comparison;
+    const auto texts = [&] {
+        return QStringList{halo.CheckBoxHaloShown->text(),
+                           halo.ScrollBarHaloDensity->accessibleName(),
+                           column.findChild<QLabel*>("ComparisonTitle")->text(),
+                           column.Galaxy->accessibleName(),
+                           column.Galaxy->itemText(0),
+                           form->Button1->property("caption").toString()};
+    };
+    const auto tellTheGroups = [&] {
+        QEvent change(QEvent::LanguageChange);
+        for (QWidget* group : {static_cast<QWidget*>(&halo), static_cast<QWidget*>(&column)})
+            QCoreApplication::sendEvent(group, &change);
+    };
+    const QStringList german = texts();
+    QCOMPARE(german,
+             (QStringList{"Halo zeigen", "Zentraldichte des Modellhalos", "Vergleich mit echten Galaxien",
+                          "Beobachtete Galaxie", "(keine)", "Galaxie neu berechnen"}));
+
+    Translations elsewhere;
+    elsewhere.apply(Language::English);
+    tellTheGroups();
+    QCOMPARE(texts(),
+             (QStringList{"Show halo", "Central density of the model halo", "Comparison with real galaxies",
+                          "Observed galaxy", "(none)", "Galaxie neu berechnen"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(texts().last(), QString("Compute a new galaxy"));
+
+    elsewhere.apply(Language::German);
+    tellTheGroups();
+    QCOMPARE(texts().first(), german.first());
+    QCoreApplication::processEvents();
+    QCOMPARE(texts(), german);
+    QCOMPARE(messages.all(), QStringList());
+}
+
 namespace {
 bool qtGermanInstalled() {
     QTranslator probe;
@@ -504,6 +527,7 @@ bool qtGermanInstalled() {
 QString qtText(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
 }
+
 } // namespace
 
 // The file dialogs are Qt's: at a German start their labels must be German from the first dialog on, and
@@ -546,7 +570,7 @@ void LanguageTest::qtTextsWaitForTheFirstContextMenu() {
     if (!qtGermanInstalled())
         QSKIP("Qt's German translations are not installed (qt6-translations-l10n)");
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     QCOMPARE(qtText("QLineEdit", "&Copy"), QString("&Copy"));
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form.get(), &menu);

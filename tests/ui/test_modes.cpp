@@ -4,6 +4,7 @@
 #include "model/GenerateGalaxy.h"
 #include "model/ParameterRules.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
 #include "ui/InternalError.h"
 #include "ui/Unit1.h"
@@ -27,40 +28,9 @@
 #include <optional>
 #include <stdexcept>
 
-namespace {
+using namespace window_test;
 
-struct Messages {
-    QStringList errors;
-    QStringList notices;
-};
-
-std::unique_ptr<TForm1> makeForm(Messages& messages, std::optional<std::uint64_t> seed = std::nullopt) {
-    auto form = std::make_unique<TForm1>(seed);
-    form->setMessageSink([&messages](TForm1::MessageKind kind, const QString& text) {
-        (kind == TForm1::MessageKind::Error ? messages.errors : messages.notices) << text;
-    });
-    form->setClipboardSink([](const QImage&) { return true; });
-    return form;
-}
-
-int countColor(const Canvas& canvas, Rgb color) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            n += canvas.pixel(x, y) == color;
-    return n;
-}
-
-// A press on the face-on map as the mouse would give it.
-void press(TForm1& form, int X, int Y, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(form.PaintBox1, button, Qt::NoModifier, QPoint(X, Y));
-}
-
-QString withSeparator(TForm1& form, QString text) {
-    return text.replace('.', QChar(form.state().DecimalSeparator));
-}
-
-} // namespace
+namespace {} // namespace
 
 class ModesTest : public QObject {
     Q_OBJECT
@@ -90,7 +60,7 @@ private slots:
 
 void ModesTest::startUpState() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     QCOMPARE(form->ScrollBar1->value(), 20);
     QCOMPARE(form->ScrollBar2->value(), 18);
     QCOMPARE(form->Edit2->text(), withSeparator(*form, "1.04E-19"));
@@ -122,9 +92,9 @@ void ModesTest::seedHandedInBuildsThatGalaxy() {
     GenerateGalaxy(expected, random);
 
     Messages messages;
-    auto first = makeForm(messages, seed);
-    auto second = makeForm(messages, seed);
-    auto other = makeForm(messages, seed + 1);
+    auto first = makeWindow(messages, seed);
+    auto second = makeWindow(messages, seed);
+    auto other = makeWindow(messages, seed + 1);
     QCOMPARE(first->startSeed(), seed);
     for (TForm1* form : {first.get(), second.get()}) {
         QCOMPARE(form->state().StarCount, expected.StarCount);
@@ -164,7 +134,7 @@ void ModesTest::visibilityTable() {
     QFETCH(QStringList, actions);
     QFETCH(QString, shown);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     for (const QString& action : actions) {
         if (action == "press")
             press(*form, 390, 300);
@@ -183,7 +153,7 @@ void ModesTest::visibilityTable() {
 
 void ModesTest::regenerateInProbeModeKeepsNumbering() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     for (int X : {390, 420, 450})
         press(*form, X, 300);
@@ -204,7 +174,7 @@ void ModesTest::regenerateInProbeModeKeepsNumbering() {
 
 void ModesTest::probeModeTwiceStartsAfresh() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     press(*form, 390, 300);
     press(*form, 300, 100);
@@ -219,7 +189,7 @@ void ModesTest::probeModeTwiceStartsAfresh() {
 
 void ModesTest::zeroButtonAtZeroRendersNothing() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button3->click();
     QCOMPARE(form->ScrollBar1->value(), 0);
     QCOMPARE(form->ScrollBar2->value(), 0);
@@ -232,7 +202,7 @@ void ModesTest::zeroButtonAtZeroRendersNothing() {
 
 void ModesTest::cubeCheckBoxInProbeModeChangesNothing() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     const Canvas before = form->surfaces().PaintBox1;
     form->CheckBox2->setChecked(false);
@@ -244,7 +214,7 @@ void ModesTest::cubeCheckBoxInProbeModeChangesNothing() {
 
 void ModesTest::activationRestoresDensityOnlyOnce() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     QEvent activate(QEvent::WindowActivate);
     form->ScrollBar3->setValue(50);
     QApplication::sendEvent(form.get(), &activate);
@@ -260,7 +230,7 @@ void ModesTest::activationRestoresDensityOnlyOnce() {
 
 void ModesTest::centrePressShowsErrorAndRecordsNothing() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     press(*form, 300, 300);
     QCOMPARE(messages.errors, QStringList{"Ungültige Gleitkommaoperation."});
@@ -298,7 +268,7 @@ void ModesTest::errorsAtTheBoundary() {
     QFETCH(QString, message);
     QFETCH(QStringList, onStandardError);
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     form->state().MeasureCount = measureCount;
 
@@ -353,7 +323,7 @@ void ModesTest::internalErrorBoxSaysWhatHappenedInGerman() {
 
 void ModesTest::negativeFitDensityShowsErrorAndRecovers() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     form->Button8->click();
     const Canvas& diagram = form->surfaces().PaintBox5;
@@ -373,7 +343,7 @@ void ModesTest::negativeFitDensityShowsErrorAndRecovers() {
 
 void ModesTest::fullStoreRefusesPressWithNotice() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     form->state().MeasureCount = MeasurementCapacity - 1;
     press(*form, 390, 300);
@@ -391,7 +361,7 @@ void ModesTest::fullStoreRefusesPressWithNotice() {
 
 void ModesTest::clipboardGetsTheDiagram() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     QImage received;
     form->setClipboardSink([&received](const QImage& image) {
         received = image;
@@ -415,7 +385,7 @@ void ModesTest::clipboardGetsTheDiagram() {
 
 void ModesTest::clipboardFailureIsReported() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->setClipboardSink([](const QImage&) { return false; });
     form->Button4->click();
     form->Button8->click();
@@ -425,7 +395,7 @@ void ModesTest::clipboardFailureIsReported() {
 
 void ModesTest::closingInfoPanelKeepsMarks() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button9->click();
     form->Button4->click();
     press(*form, 390, 300);
@@ -440,7 +410,7 @@ void ModesTest::closingInfoPanelKeepsMarks() {
 
 void ModesTest::anyButtonMeasures() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     press(*form, 390, 300, Qt::LeftButton);
     press(*form, 390, 300, Qt::RightButton);
@@ -459,7 +429,7 @@ void ModesTest::anyButtonMeasures() {
 
 void ModesTest::modeSwitchWipesDiscardedDots() {
     Messages messages;
-    auto form = makeForm(messages);
+    auto form = makeWindow(messages);
     form->Button4->click();
     press(*form, 390, 300);
     QVERIFY(countColor(form->surfaces().PaintBox3, Colors::Blue) > 0);

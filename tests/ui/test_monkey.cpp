@@ -11,7 +11,9 @@
 #include "model/DisplayStyles.h"
 #include "model/GalaxyRules.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
+#include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -55,7 +57,7 @@ constexpr int DefaultLargeSteps = 3000;
 constexpr int ThoroughCheckInterval = 256;
 constexpr std::int64_t AllowedMemoryGrowth = 16 << 20;
 
-const QString InvalidFloatText = "Ungültige Gleitkommaoperation.";
+const QString MonkeyInvalidFloatText = "Ungültige Gleitkommaoperation.";
 const QString ClipboardText = "Zwischenablage kann nicht geöffnet werden.";
 
 std::uint64_t seedFromEnvironment() {
@@ -473,7 +475,7 @@ void Monkey::compareMessages() {
         switch (cause) {
         case Cause::CentrePress:
         case Cause::NegativeFitDensity:
-            fits = isError && shown.text == InvalidFloatText;
+            fits = isError && shown.text == MonkeyInvalidFloatText;
             break;
         case Cause::ClipboardRefused:
             fits = isError && shown.text == ClipboardText;
@@ -968,18 +970,14 @@ void Monkey::printSummary(int steps) const {
 std::unique_ptr<TForm1> openWindow(std::uint64_t seed) {
     // The galaxy from the monkey's seed instead of the clock, so the whole run repeats.
     auto form = std::make_unique<TForm1>(seed);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
     // Keys go to the focus of the active window.
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    if (!window_test::showActive(*form))
         return nullptr;
     return form;
 }
 
 void Monkey::switchHaloOff() {
-    form_.CheckBoxHalo->setChecked(false);
+    form_.ModelHalo->CheckBoxHalo->setChecked(false);
     form_.Button1->click();
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 // The window's control tree, checked control by control against the live window.
 #include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -12,14 +13,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <memory>
+
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        form = new TForm1;
-        form->setMessageSink([](TForm1::MessageKind, const QString&) {});
-    }
-    void cleanupTestCase() { delete form; }
+    void initTestCase() { form = window_test::makeWindow(messages); }
+    void cleanupTestCase() { form.reset(); }
 
     void controlTree_data();
     void controlTree();
@@ -29,11 +29,12 @@ private slots:
     void tableLayout();
 
 private:
-    TForm1* form = nullptr;
+    window_test::Messages messages;
+    std::unique_ptr<TForm1> form;
 };
 
 namespace {
-QString captionOf(QWidget* w) {
+QString layoutCaptionOf(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w))
         return b->property("caption").toString();
     if (auto* g = qobject_cast<QGroupBox*>(w))
@@ -130,7 +131,7 @@ void WindowLayoutTest::controlTree() {
     QVERIFY2(widget, qPrintable("no control named " + name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(captionOf(widget), caption);
+    QCOMPARE(layoutCaptionOf(widget), caption);
     QCOMPARE(!widget->isHidden(), shown);
 }
 

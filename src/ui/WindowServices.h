@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What a feature group of the window asks of the window it sits in: the one catch boundary every handler
+// runs in, the window's message box, and its file dialog. The window can hand the box and the dialog to
+// someone else (a test) without the groups knowing.
+class WindowServices {
+public:
+    enum class MessageKind { Error, Notice };
+    enum class FileDialogKind { Open, Save };
+
+    // Runs one handler body; an error it raises ends it there and is shown, the state reached stays.
+    virtual void guarded(const std::function<void()>& body) = 0;
+    virtual void showMessage(MessageKind kind, const QString& text) = 0;
+    // Asks for a file to read (Open) or write (Save); an empty path means the user cancelled.
+    virtual QString chooseFile(FileDialogKind kind, const QString& caption, const QString& suggestedName,
+                               const QString& filters) = 0;
+
+protected:
+    ~WindowServices() = default;
+};
