@@ -49,7 +49,7 @@ void BM_TheoryCurve(benchmark::State& state) {
 BENCHMARK(BM_TheoryCurve)->Unit(benchmark::kMicrosecond);
 
 void BM_CurvesModelDiskAndHalo(benchmark::State& state) {
-    const FitCurveSettings settings{200, 34, true, {0.04, 3.0}, nullptr};
+    const FitCurveSettings settings{{200, 34, 160, 30}, true, nullptr}; // 0.0398 solar masses per pc^3, 3 kpc
     for (auto _ : state) {
         FitCurves curves = computeFitCurves(settings);
         benchmark::DoNotOptimize(curves);
@@ -58,7 +58,7 @@ void BM_CurvesModelDiskAndHalo(benchmark::State& state) {
 BENCHMARK(BM_CurvesModelDiskAndHalo)->Unit(benchmark::kMicrosecond);
 
 void BM_CurvesGalaxyAndHalo(benchmark::State& state) {
-    const FitCurveSettings settings{200, 34, true, {0.055, 2.6}, &ngc3198()};
+    const FitCurveSettings settings{{200, 34, 174, 26}, true, &ngc3198()}; // 0.0550, 2.6 kpc
     for (auto _ : state) {
         FitCurves curves = computeFitCurves(settings);
         benchmark::DoNotOptimize(curves);

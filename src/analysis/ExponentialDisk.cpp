@@ -60,16 +60,21 @@ DiskFactor tabulatedDiskFactor(double y) {
     return table.at(y);
 }
 
-// One step of ScrollBar5 lengthens a_D by 2200 / 200 pc.
+// ScrollBar5's one mapping to the scale length, in parsecs with a 64-bit significand: the disk takes
+// a_D in metres and in kpc from this one value, each rounded to double once.
+long double scaleLengthParsecs(double scrollBar5Position) {
+    using namespace DiskSliders;
+    return (scrollBar5Position / ScaleLengthPositionsPerUnit + ScaleLengthOffset) * ScaleLengthUnitParsecs;
+}
+
+// Its slope: one step of ScrollBar5 lengthens a_D by 2200 / 200 pc.
 constexpr double MetresPerScaleLengthStep =
     static_cast<double>(DiskSliders::ScaleLengthUnitParsecs / DiskSliders::ScaleLengthPositionsPerUnit) *
     units::Parsec;
 } // namespace
 
 double diskScaleLengthKpc(double scrollBar5Position) {
-    using namespace DiskSliders;
-    return static_cast<double>((scrollBar5Position / ScaleLengthPositionsPerUnit + ScaleLengthOffset) *
-                               ScaleLengthUnitParsecs / units::ParsecsPerKpc);
+    return static_cast<double>(scaleLengthParsecs(scrollBar5Position) / units::ParsecsPerKpc);
 }
 
 double diskSurfaceDensity(double scrollBar6Position) {
@@ -103,9 +108,7 @@ DiskFactor diskFactor(double y) {
 }
 
 ExponentialDisk::ExponentialDisk(double scrollBar5Position, double scrollBar6Position)
-    : scaleLength_(static_cast<double>(
-          ((scrollBar5Position / DiskSliders::ScaleLengthPositionsPerUnit) + DiskSliders::ScaleLengthOffset) *
-          DiskSliders::ScaleLengthUnitParsecs * units::ParsecLong)),
+    : scaleLength_(static_cast<double>(scaleLengthParsecs(scrollBar5Position) * units::ParsecLong)),
       scaleLengthKpc_(diskScaleLengthKpc(scrollBar5Position)),
       speedScale_((units::FourPiGLong * diskSurfaceDensity(scrollBar6Position)) * scaleLength_),
       amplitude_(static_cast<double>(speedScale_ / units::KmPerSSquared)),

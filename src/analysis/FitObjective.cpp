@@ -1,10 +1,7 @@
 #include "analysis/FitObjective.h"
 
-#include "model/Units.h"
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 // The derivative of sqrt(v^2) grows without bound as v goes to 0; below this speed (km/s) it is taken
@@ -16,25 +13,33 @@ bool allFiniteAtLeastZero(const std::vector<double>& values) {
 }
 } // namespace
 
-struct FitObjective::Terms {
-    double speedSquared = 0.0; // (km/s)^2 before clamping at 0
-    double slope[4] = {};      // d speedSquared / d parameter
-};
-
 FitObjective::FitObjective(const FitData& data, bool fitDisk, bool fitHalo, const FitSliders& fixed,
                            bool haloFixed)
-    : radius_(data.RadiusKpc), speed_(data.Speed), visible_(data.VisibleSpeedSquared), haloFree_(fitHalo),
-      haloOn_(fitHalo || haloFixed), fixed_(fixed) {
-    const std::size_t n = radius_.size();
+    : speed_(data.Speed), haloFree_(fitHalo), haloOn_(fitHalo || haloFixed), fixed_(fixed) {
+    const std::vector<double>& radius = data.RadiusKpc;
+    const std::vector<double>& visible = data.VisibleSpeedSquared;
+    const std::size_t n = radius.size();
     const bool consistent = speed_.size() == n && (data.Error.empty() || data.Error.size() == n) &&
-                            (visible_.empty() || visible_.size() == n);
-    if (!consistent || !allFiniteAtLeastZero(radius_) || !allFiniteAtLeastZero(speed_) ||
+                            (visible.empty() || visible.size() == n);
+    if (!consistent || !allFiniteAtLeastZero(radius) || !allFiniteAtLeastZero(speed_) ||
         !allFiniteAtLeastZero(data.Error) ||
-        !std::all_of(visible_.begin(), visible_.end(), [](double v) { return std::isfinite(v); }))
+        !std::all_of(visible.begin(), visible.end(), [](double v) { return std::isfinite(v); }))
         throw FitError({"FitError", QT_TRANSLATE_NOOP("FitError", "Die Messdaten sind unvollständig oder "
                                                                   "ungültig; es wurde nichts angepasst.")});
-    useVisible_ = !visible_.empty();
+    useVisible_ = !visible.empty();
     diskFree_ = fitDisk && !useVisible_;
+    points_.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        points_.push_back({radius[i], useVisible_ ? visible[i] : 0.0});
+    int k = 0;
+    if (diskFree_) {
+        free_[k++] = FitParameter::ScaleLength5;
+        free_[k++] = FitParameter::Density6;
+    }
+    if (haloFree_) {
+        free_[k++] = FitParameter::HaloDensity;
+        free_[k++] = FitParameter::HaloCore;
+    }
     weighted_ = std::any_of(data.Error.begin(), data.Error.end(), [](double e) { return e > 0.0; });
     sigma_.assign(n, 1.0);
     if (weighted_) {
@@ -103,108 +108,68 @@ std::vector<double> FitObjective::parametersOf(const FitSliders& sliders) const 
     return parameters;
 }
 
-// What a parameter vector fixes for every point: worked out once per evaluation, not per point.
-struct FitObjective::Model {
-    ExponentialDisk Disk{DiskSliders::ScaleLengthStart, 0.0}; // no mass unless the model disk is used
-    HaloCurve Halo{{0.0, 1.0}};
-    int HaloIndex = 0; // where the halo's parameters start
-};
-
-FitObjective::Model FitObjective::modelAt(const double* parameters) const {
-    Model model;
-    int k = 0;
-    if (!useVisible_) {
-        const double scaleLength5 = diskFree_ ? parameters[0] : fixed_.ScaleLength5;
-        const double density6 = diskFree_ ? parameters[1] : fixed_.Density6;
-        model.Disk = ExponentialDisk(scaleLength5, density6);
-        if (diskFree_)
-            k = 2;
-    }
-    if (haloOn_) {
-        model.HaloIndex = k;
-        model.Halo = HaloCurve(haloFree_ ? haloParametersAt(parameters[k], parameters[k + 1])
-                                         : haloParametersAt(fixed_.HaloDensity, fixed_.HaloCore));
-    }
-    return model;
+// What a parameter vector fixes for every point, worked out once per evaluation, not per point.
+RotationCurveSum FitObjective::sumAt(const double* parameters) const {
+    const double* disk = diskFree_ ? parameters : nullptr;
+    const double* halo = haloFree_ ? parameters + (diskFree_ ? 2 : 0) : nullptr;
+    return RotationCurveSum::atPositions(
+        !useVisible_, disk ? disk[0] : fixed_.ScaleLength5, disk ? disk[1] : fixed_.Density6, haloOn_,
+        halo ? halo[0] : fixed_.HaloDensity, halo ? halo[1] : fixed_.HaloCore);
 }
 
-FitObjective::Terms FitObjective::terms(const Model& model, int point, bool withDerivatives) const {
-    Terms t;
-    const double r = radius_[static_cast<std::size_t>(point)];
-    if (useVisible_) {
-        t.speedSquared = visible_[static_cast<std::size_t>(point)];
-    } else {
-        const DiskSpeedSquared disk = model.Disk.speedSquaredWithSlopes(r);
-        t.speedSquared = disk.Value;
-        if (diskFree_ && withDerivatives) {
-            t.slope[0] = disk.PerScaleLengthStep;
-            t.slope[1] = disk.PerDensityStep;
-        }
-    }
-    if (haloOn_) {
-        if (!(haloFree_ && withDerivatives)) {
-            t.speedSquared += model.Halo.speedSquared(r);
-        } else {
-            const HaloSpeedSquared halo = model.Halo.speedSquaredWithSlopes(r);
-            t.speedSquared += halo.Value;
-            // The density grows by a factor of ten every DensityStepsPerDecade steps, the core radius by
-            // CoreRadiusPerStep a step.
-            const int k = model.HaloIndex;
-            t.slope[k] = halo.PerLogDensity * std::numbers::ln10 / FitHaloSliders::DensityStepsPerDecade;
-            t.slope[k + 1] = halo.PerCoreRadius * FitHaloSliders::CoreRadiusPerStep;
-        }
-    }
-    return t;
+double FitObjective::speedSquared(const RotationCurveSum& sum, int point) const {
+    return sum.terms(points_[static_cast<std::size_t>(point)]).total();
 }
 
 double FitObjective::modelSpeed(int point, const double* parameters) const {
-    return std::sqrt(std::max(0.0, terms(modelAt(parameters), point, false).speedSquared));
+    return std::sqrt(std::max(0.0, speedSquared(sumAt(parameters), point)));
 }
 
 void FitObjective::residuals(const double* parameters, double* out) const {
-    const Model model = modelAt(parameters);
+    const RotationCurveSum sum = sumAt(parameters);
     for (int i = 0; i < pointCount(); ++i) {
-        const double v = std::sqrt(std::max(0.0, terms(model, i, false).speedSquared));
+        const double v = std::sqrt(std::max(0.0, speedSquared(sum, i)));
         out[i] = (v - speed_[std::size_t(i)]) / sigma_[std::size_t(i)];
     }
 }
 
 void FitObjective::residualsAndJacobian(const double* parameters, double* out, double* jacobian) const {
     const int m = parameterCount();
-    const Model model = modelAt(parameters);
+    const RotationCurveSum sum = sumAt(parameters);
+    const WantedSlopes slopes{diskFree_, haloFree_};
     for (int i = 0; i < pointCount(); ++i) {
-        const Terms t = terms(model, i, true);
+        const CurveTerms t = sum.terms(points_[std::size_t(i)], slopes);
+        const double speedSquared = t.total();
         const double sigma = sigma_[std::size_t(i)];
-        const double v = std::sqrt(std::max(0.0, t.speedSquared));
+        const double v = std::sqrt(std::max(0.0, speedSquared));
         out[i] = (v - speed_[std::size_t(i)]) / sigma;
         // Where the sum is negative the speed stays 0 for small changes: no slope.
         const double scale =
-            t.speedSquared > 0.0 ? 1.0 / (2.0 * std::max(v, SmallestSpeedForSlope) * sigma) : 0.0;
+            speedSquared > 0.0 ? 1.0 / (2.0 * std::max(v, SmallestSpeedForSlope) * sigma) : 0.0;
         for (int j = 0; j < m; ++j)
-            jacobian[i * m + j] = t.slope[j] * scale;
+            jacobian[i * m + j] = t.PerStep[static_cast<std::size_t>(free_[std::size_t(j)])] * scale;
     }
 }
 
 double FitObjective::sumOfSquares(const double* parameters) const {
-    const Model model = modelAt(parameters);
-    double sum = 0.0;
+    const RotationCurveSum sum = sumAt(parameters);
+    double total = 0.0;
     for (int i = 0; i < pointCount(); ++i) {
-        const double v = std::sqrt(std::max(0.0, terms(model, i, false).speedSquared));
+        const double v = std::sqrt(std::max(0.0, speedSquared(sum, i)));
         const double r = (v - speed_[std::size_t(i)]) / sigma_[std::size_t(i)];
-        sum += r * r;
+        total += r * r;
     }
-    return sum;
+    return total;
 }
 
 double FitObjective::rootMeanSquareDeviation(const double* parameters) const {
     if (pointCount() == 0)
         return 0.0;
-    const Model model = modelAt(parameters);
-    double sum = 0.0;
+    const RotationCurveSum sum = sumAt(parameters);
+    double total = 0.0;
     for (int i = 0; i < pointCount(); ++i) {
-        const double d =
-            std::sqrt(std::max(0.0, terms(model, i, false).speedSquared)) - speed_[std::size_t(i)];
-        sum += d * d;
+        const double d = std::sqrt(std::max(0.0, speedSquared(sum, i))) - speed_[std::size_t(i)];
+        total += d * d;
     }
-    return std::sqrt(sum / pointCount());
+    return std::sqrt(total / pointCount());
 }

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "analysis/RotationCurveSum.h"
 #include "analysis/RotationModel.h"
 #include "platform/UserMessage.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-// The four fit sliders: the disk's scale length (ScrollBar5) and density (ScrollBar6), and the halo's
-// central density and core radius (FitHaloSliders).
-struct FitSliders {
-    int ScaleLength5 = DiskSliders::ScaleLengthStart;
-    int Density6 = DiskSliders::DensityStart;
-    int HaloDensity = FitHaloSliders::DensityStart;
-    int HaloCore = FitHaloSliders::CoreRadiusStart;
-    constexpr bool operator==(const FitSliders&) const = default;
-};
 
 // The points to fit, as plain numbers: radii in kpc, speeds and errors in km/s.
 struct FitData {
@@ -34,9 +26,9 @@ public:
 };
 
 // The weighted deviations of the model from the data, r_i = (v_model(r_i) - v_i) / sigma_i, as functions
-// of the free slider positions (continuous). The model speed is sqrt(v_vis^2 + v_h^2): v_vis^2 from the
-// model disk or the data's V_bar^2, v_h^2 from the halo when it is on; a negative sum (gas pulling
-// outward near the centre) gives speed 0.
+// of the free slider positions (continuous). The model speed is the root of the fit panel's sum
+// (RotationCurveSum): v_vis^2 from the model disk or the data's V_bar^2, v_h^2 from the halo when it is
+// on; a negative sum (gas pulling outward near the centre) gives speed 0.
 // The errors count as the data give them, so that chi^2 compares with published fits. Only an error of 0
 // among points with errors needs a rule (it would give its point infinite weight): it counts as the
 // smallest error the data give, as if the point were measured as well as the best of the others.
@@ -50,7 +42,7 @@ public:
     FitObjective(const FitData& data, bool fitDisk, bool fitHalo, const FitSliders& fixed,
                  bool haloFixed = false);
 
-    int pointCount() const { return static_cast<int>(radius_.size()); }
+    int pointCount() const { return static_cast<int>(points_.size()); }
     int parameterCount() const { return (diskFree_ ? 2 : 0) + (haloFree_ ? 2 : 0); }
     bool diskFree() const { return diskFree_; }
     bool haloFree() const { return haloFree_; }
@@ -74,13 +66,13 @@ public:
     double rootMeanSquareDeviation(const double* parameters) const; // km/s, unweighted
 
 private:
-    struct Terms;
-    struct Model;
-    Model modelAt(const double* parameters) const;
-    Terms terms(const Model& model, int point, bool withDerivatives) const;
+    RotationCurveSum sumAt(const double* parameters) const;
+    double speedSquared(const RotationCurveSum& sum, int point) const;
 
-    std::vector<double> radius_, speed_, sigma_, visible_;
+    std::vector<CurvePoint> points_;
+    std::vector<double> speed_, sigma_;
     bool diskFree_ = false, haloFree_ = false, haloOn_ = false, weighted_ = false, useVisible_ = false;
     int zeroErrors_ = 0;
     FitSliders fixed_;
+    std::array<FitParameter, FitParameterCount> free_{}; // the sliders of the parameter vector, in its order
 };

@@ -1,7 +1,5 @@
 #include "analysis/FitOverlay.h"
 
-#include "analysis/ExponentialDisk.h"
-#include "analysis/RotationModel.h"
 #include "analysis/TheoryCurve.h"
 #include "model/Units.h"
 #include "platform/InvalidFloatOperation.h"
@@ -15,60 +13,52 @@ double radiusKpc(double radiusMetres) {
     return static_cast<double>(radiusMetres / units::KiloparsecLong);
 }
 
-// (m/s)^2 of the halo at a radius in metres; 0 with the halo off.
-long double haloSquaredAt(double radiusMetres, const FitCurveSettings& settings) {
-    if (!settings.HaloOn)
-        return 0.0L;
-    return static_cast<long double>(haloSpeedSquared(radiusKpc(radiusMetres), settings.Halo)) *
-           units::KmPerSSquared;
-}
-
 int rowOf(long double speedSquared) {
     return FitDiagram::curveRow(static_cast<double>(std::sqrt(std::max(speedSquared, 0.0L))));
 }
 
-void addPoint(FitCurves& curves, double radiusMetres, long double visibleSquared, long double haloSquared,
-              bool haloOn) {
+// A point of the curves: its column from the radius in metres, the parts from the sum in the drawing's
+// (m/s)^2.
+void addPoint(FitCurves& curves, const RotationCurveSum& sum, double radiusMetres, const CurvePoint& point) {
+    const DrawnTerms parts = sum.drawnTerms(radiusMetres, point);
+    // With the model disk, a negative density has no speed: the root of a negative number, as in the
+    // theory curve.
+    if (sum.hasModelDisk() && !(parts.Visible >= 0.0L))
+        throw InvalidFloatOperation();
     const int column = FitDiagram::curveColumn(radiusMetres);
-    curves.Total.push_back({column, rowOf(visibleSquared + haloSquared)});
-    if (haloOn) {
-        curves.Visible.push_back({column, rowOf(visibleSquared)});
-        curves.Halo.push_back({column, rowOf(haloSquared)});
+    curves.Total.push_back({column, rowOf(parts.Visible + parts.Halo)});
+    if (sum.hasHalo()) {
+        curves.Visible.push_back({column, rowOf(parts.Visible)});
+        curves.Halo.push_back({column, rowOf(parts.Halo)});
     }
 }
 
-FitCurves modelDiskCurves(const FitCurveSettings& settings) {
-    const ExponentialDisk disk(settings.ScrollBar5, settings.ScrollBar6);
+FitCurves modelDiskCurves(const RotationCurveSum& sum) {
     FitCurves curves;
     curves.Total.reserve(TheoryCurvePointCount);
     for (int step = 1; step <= TheoryCurvePointCount; ++step) {
         const double r = theoryCurveRadiusMetres(step);
-        const long double diskSquared = disk.drawnSpeedSquared(r);
-        // A negative density has no speed: the root of a negative number, as in the theory curve.
-        if (!(diskSquared >= 0.0L))
-            throw InvalidFloatOperation();
-        addPoint(curves, r, diskSquared, haloSquaredAt(r, settings), settings.HaloOn);
+        addPoint(curves, sum, r, {radiusKpc(r), 0.0});
     }
     return curves;
 }
 
-FitCurves observedVisibleCurves(const FitCurveSettings& settings) {
-    const VisibleMatterProfile visible(*settings.Galaxy);
+FitCurves observedVisibleCurves(const RotationCurveSum& sum, const ObservedCurve& galaxy) {
+    const VisibleMatterProfile visible(galaxy);
     const double outermost = visible.outermostRadiusKpc();
     FitCurves curves;
-    const auto add = [&](double r) {
-        const long double visibleSquared =
-            static_cast<long double>(visible.speedSquaredAt(radiusKpc(r)).value_or(0.0)) *
-            units::KmPerSSquared;
-        addPoint(curves, r, visibleSquared, haloSquaredAt(r, settings), settings.HaloOn);
+    const auto add = [&](double radiusMetres, double kpc) {
+        addPoint(curves, sum, radiusMetres, {kpc, visible.speedSquaredAt(kpc).value_or(0.0)});
     };
     for (int step = 1; step <= TheoryCurvePointCount; ++step) {
         const double r = theoryCurveRadiusMetres(step);
         if (radiusKpc(r) >= outermost)
             break;
-        add(r);
+        add(r, radiusKpc(r));
     }
-    add(static_cast<double>(outermost * units::KiloparsecLong));
+    // The outermost point is looked up at its own radius: the radius in metres, turned back into kpc,
+    // can come out a hair beyond it, where V_bar is no longer known.
+    add(static_cast<double>(outermost * units::KiloparsecLong), outermost);
     return curves;
 }
 
@@ -83,13 +73,12 @@ void drawPolyline(Canvas& canvas, const std::vector<PixelPoint>& points, Rgb col
 }
 } // namespace
 
-bool usesObservedVisibleMatter(const FitCurveSettings& settings) {
-    return settings.Galaxy != nullptr && settings.Galaxy->HasVisibleMatter &&
-           !settings.Galaxy->Points.empty();
+FitCurves computeFitCurves(const FitCurveSettings& settings) {
+    return computeFitCurves(RotationCurveSum::of(settings), settings.Galaxy);
 }
 
-FitCurves computeFitCurves(const FitCurveSettings& settings) {
-    return usesObservedVisibleMatter(settings) ? observedVisibleCurves(settings) : modelDiskCurves(settings);
+FitCurves computeFitCurves(const RotationCurveSum& sum, const ObservedCurve* galaxy) {
+    return sum.hasModelDisk() ? modelDiskCurves(sum) : observedVisibleCurves(sum, *galaxy);
 }
 
 int drawObservedPoints(Canvas& paintBox5, const ObservedCurve& curve) {
@@ -131,10 +120,14 @@ int pointsAboveDiagram(const ObservedCurve& curve) {
 }
 
 int drawFitCurves(Surfaces& surfaces, const FitCurveSettings& settings) {
+    return drawFitCurves(surfaces, RotationCurveSum::of(settings), settings.Galaxy);
+}
+
+int drawFitCurves(Surfaces& surfaces, const RotationCurveSum& sum, const ObservedCurve* galaxy) {
     Canvas& canvas = surfaces.PaintBox5;
     canvas.draw(0, 0, surfaces.Image5);
-    const int outside = settings.Galaxy ? drawObservedPoints(canvas, *settings.Galaxy) : 0;
-    const FitCurves curves = computeFitCurves(settings);
+    const int outside = galaxy ? drawObservedPoints(canvas, *galaxy) : 0;
+    const FitCurves curves = computeFitCurves(sum, galaxy);
     drawPolyline(canvas, curves.Visible, FitColors::VisiblePart, 1);
     drawPolyline(canvas, curves.Halo, FitColors::HaloPart, 1);
     drawPolyline(canvas, curves.Total, Colors::Black, 2);

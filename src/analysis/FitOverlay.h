@@ -1,7 +1,8 @@
 #pragma once
 
 #include "analysis/ObservedCurve.h"
-#include "model/PseudoIsothermalHalo.h"
+#include "analysis/RotationCurveSum.h"
+#include "analysis/RotationModel.h"
 #include "platform/Canvas.h"
 #include "view/Surfaces.h"
 
@@ -23,20 +24,6 @@ inline constexpr Rgb HaloPart{130, 60, 180};
 inline constexpr int ObservedPointHalfSize = 2;
 inline constexpr int ErrorBarCapHalfWidth = 2;
 
-struct FitCurveSettings {
-    int ScrollBar5 = 200; // disk scale length position
-    int ScrollBar6 = 34;  // disk density position
-    bool HaloOn = false;
-    HaloParameters Halo{0.04, 3.0}; // the halo of the fit's sliders
-    // The galaxy shown (bundled or the user's own), or none. Its V_bar, when it has one, is the
-    // visible part of the model; otherwise the model disk of the two disk sliders is.
-    const ObservedCurve* Galaxy = nullptr;
-};
-
-// True when the shown galaxy's visible matter stands in for the model disk (the disk sliders are then
-// not part of the model).
-bool usesObservedVisibleMatter(const FitCurveSettings& settings);
-
 // The model curve in diagram pixels, each polyline starting at the origin of the curve's scale.
 // Total is sqrt(v_vis^2 + v_h^2) with the halo on and v_vis alone with it off; Visible and Halo are
 // filled only with the halo on. With the model disk as the visible part the points are those of the
@@ -48,6 +35,9 @@ struct FitCurves {
     std::vector<PixelPoint> Total, Visible, Halo;
 };
 FitCurves computeFitCurves(const FitCurveSettings& settings);
+// The same for any sum (RotationCurveSum::of gives the settings' one); galaxy is the curve whose V_bar is
+// the visible part when the sum has no model disk (it must then have visible matter and points).
+FitCurves computeFitCurves(const RotationCurveSum& sum, const ObservedCurve* galaxy);
 
 // Draws the curve's observed points onto the canvas and returns how many lie outside it (they are
 // clipped; the window names their number). Leaves the canvas' pen and brush as it found them.
@@ -61,3 +51,5 @@ int pointsAboveDiagram(const ObservedCurve& curve);
 // the number of observed points outside the diagram. For a negative disk density with the model disk
 // as the visible part, throws InvalidFloatOperation after the points, before any line of the curve.
 int drawFitCurves(Surfaces& surfaces, const FitCurveSettings& settings);
+// The same for any sum and the galaxy shown, or none (see computeFitCurves).
+int drawFitCurves(Surfaces& surfaces, const RotationCurveSum& sum, const ObservedCurve* galaxy);

@@ -1,7 +1,6 @@
 #include "analysis/GalaxyFit.h"
 
 #include "analysis/ModelDisk.h"
-#include "model/Units.h"
 
 #include <linalg.h>
 #include <optimization.h>
@@ -51,15 +50,13 @@ public:
         const ObservedCurve& curve = *request.Curve;
         for (std::size_t k = 0; k < curve.Points.size(); ++k) {
             const ObservedPoint& p = curve.Points[k];
-            radius_.push_back(p.RadiusKpc);
             speed_.push_back(p.Speed);
             error_.push_back(p.Error);
             VisibleComponents c;
             if (curve.HasVisibleMatter)
                 c = curve.Components.at(k);
-            gas_.push_back(c.Gas * std::fabs(c.Gas));
-            disk_.push_back(c.Disk * std::fabs(c.Disk));
-            bulge_.push_back(c.Bulge * std::fabs(c.Bulge));
+            points_.push_back({p.RadiusKpc, c.Gas * std::fabs(c.Gas), c.Disk * std::fabs(c.Disk),
+                               c.Bulge * std::fabs(c.Bulge)});
             hasBulge_ = hasBulge_ || c.Bulge != 0.0;
         }
         distance0_ = space.Distance0;
@@ -79,7 +76,7 @@ public:
         }
     }
 
-    int pointCount() const { return static_cast<int>(radius_.size()); }
+    int pointCount() const { return static_cast<int>(points_.size()); }
     int priorCount() const { return static_cast<int>(std::count(priorOn_.begin(), priorOn_.end(), true)); }
     int count() const { return pointCount() + priorCount(); }
     bool hasBulge() const { return hasBulge_; }
@@ -95,33 +92,23 @@ public:
         const double sinI0 = std::sin(inclination0_ * DegreesToRadians);
         const std::span<const double> haloP(p.data() + GalaxyParameterCount, haloCount_);
         std::vector<double> haloGradient(haloP.size());
+        const std::span<double> gradient = jacobian ? std::span<double>(haloGradient) : std::span<double>();
         std::optional<ModelDisk> modelDisk;
         if (diskIndex_ >= 0)
             modelDisk.emplace(p[diskIndex_], p[diskIndex_ + 1]);
+        const GalaxyModel curveModel{&halo_,
+                                     haloP,
+                                     mond_,
+                                     a0Index_ >= 0 ? p[a0Index_] : MondA0,
+                                     p[DiskMassToLightRatio],
+                                     p[BulgeMassToLightRatio],
+                                     ratio,
+                                     modelDisk ? &*modelDisk : nullptr};
         for (int k = 0; k < pointCount(); ++k) {
-            const double visible =
-                gas_[k] + p[DiskMassToLightRatio] * disk_[k] + p[BulgeMassToLightRatio] * bulge_[k];
-            const double r = radius_[k] * ratio;
-            const double haloV2 = jacobian ? halo_.speedSquaredWithGradient(r, haloP, haloGradient)
-                                           : halo_.speedSquared(r, haloP);
-            // The model disk is a model in kpc like the halo: it moves with the distance through r, not
-            // with the factor D/D0 of the data's components. Both paths take it from the same table, so
-            // that the residuals and their derivatives belong to one function.
-            const ModelDiskSpeedSquared model =
-                modelDisk ? modelDisk->speedSquaredWithSlopes(r) : ModelDiskSpeedSquared{};
-            // MOND transforms the visible matter's pull: T(u, r) = nu(u / (r a0)) u, with its
-            // derivatives in u, r and a0 for the Jacobian.
-            double visibleV2 = visible * ratio + model.Value, perVisible = 1.0, perRadius = 0.0, perA0 = 0.0;
-            if (mond_ && visibleV2 > 0.0 && r > 0.0) {
-                const double a0 = p[a0Index_];
-                const double y = visibleV2 / (r * a0 * units::observed::AccelerationToKmsSquaredPerKpc);
-                const double nu = mondNu(y, *mond_), slope = mondNuSlope(y, *mond_);
-                perVisible = nu + y * slope;
-                perRadius = -visibleV2 * y * slope / r;
-                perA0 = -visibleV2 * y * slope / a0;
-                visibleV2 *= nu;
-            }
-            const double total = visibleV2 + haloV2;
+            const GalaxyModelPoint& point = points_[k];
+            const GalaxyModelTerms t = galaxyModelTerms(curveModel, point, gradient);
+            const MondTransform& law = t.Visible;
+            const double total = t.total();
             const double v = std::sqrt(std::max(total, 0.0));
             // (v - V_obs s) / (err s) with s = sin(i0) / sin(i).
             const double perSpeed = sinI / (error_[k] * sinI0);
@@ -133,17 +120,17 @@ public:
             double* row = jacobian + k * n;
             std::fill(row, row + n, 0.0);
             const double perSquare = total > 0.0 ? perSpeed / (2.0 * v) : 0.0;
-            row[DiskMassToLightRatio] = perSquare * perVisible * disk_[k] * ratio;
-            row[BulgeMassToLightRatio] = perSquare * perVisible * bulge_[k] * ratio;
+            row[DiskMassToLightRatio] = perSquare * law.PerVisible * point.Disk * ratio;
+            row[BulgeMassToLightRatio] = perSquare * law.PerVisible * point.Bulge * ratio;
             row[DistanceMpc] = perSquare *
-                               (perVisible * (visible + model.PerRadius * radius_[k]) +
-                                (perRadius + haloSlope(r, haloP)) * radius_[k]) /
+                               (law.PerVisible * (t.VisibleAtD0 + t.WindowDisk.PerRadius * point.RadiusKpc) +
+                                (law.PerRadius + haloSlope(t.RadiusKpc, haloP)) * point.RadiusKpc) /
                                distance0_;
             if (a0Index_ >= 0)
-                row[a0Index_] = perSquare * perA0;
+                row[a0Index_] = perSquare * law.PerA0;
             if (diskIndex_ >= 0) {
-                row[diskIndex_] = perSquare * perVisible * model.PerScaleLength;
-                row[diskIndex_ + 1] = perSquare * perVisible * model.PerDensity;
+                row[diskIndex_] = perSquare * law.PerVisible * t.WindowDisk.PerScaleLength;
+                row[diskIndex_ + 1] = perSquare * law.PerVisible * t.WindowDisk.PerDensity;
             }
             row[InclinationDeg] = v * cosI / (error_[k] * sinI0) * DegreesToRadians;
             for (std::size_t h = 0; h < haloP.size(); ++h)
@@ -190,7 +177,8 @@ private:
     std::optional<Interpolation> mond_;
     std::size_t haloCount_;
     int a0Index_, diskIndex_;
-    std::vector<double> radius_, speed_, error_, gas_, disk_, bulge_;
+    std::vector<GalaxyModelPoint> points_;
+    std::vector<double> speed_, error_;
     bool hasBulge_ = false;
     double distance0_ = 0, inclination0_ = 0, distanceError_ = 0, inclinationError_ = 0;
     std::array<bool, GalaxyParameterCount> priorOn_{};
@@ -372,6 +360,26 @@ std::vector<std::vector<double>> startsFor(const Space& space) {
 }
 
 } // namespace
+
+GalaxyModelTerms galaxyModelTerms(const GalaxyModel& model, const GalaxyModelPoint& point,
+                                  std::span<double> haloGradient) {
+    GalaxyModelTerms t;
+    t.VisibleAtD0 = point.Gas + model.DiskRatio * point.Disk + model.BulgeRatio * point.Bulge;
+    t.RadiusKpc = point.RadiusKpc * model.DistanceRatio;
+    // The model disk is a model in kpc like the halo: it moves with the distance through r, not with the
+    // factor D/D0 of the data's components. Both the residuals and their derivatives take it from the
+    // same table, so that they belong to one function.
+    if (model.WindowDisk)
+        t.WindowDisk = model.WindowDisk->speedSquaredWithSlopes(t.RadiusKpc);
+    t.Halo = haloGradient.empty()
+                 ? model.Halo->speedSquared(t.RadiusKpc, model.HaloParameters)
+                 : model.Halo->speedSquaredWithGradient(t.RadiusKpc, model.HaloParameters, haloGradient);
+    // A gravity law other than Newton's transforms the visible matter's pull; it is no term of the sum.
+    const double visible = t.VisibleAtD0 * model.DistanceRatio + t.WindowDisk.Value;
+    t.Visible = model.Mond ? mondTransform(visible, t.RadiusKpc, model.A0, *model.Mond)
+                           : MondTransform{visible, 1.0, 0.0, 0.0};
+    return t;
+}
 
 std::string_view galaxyParameterKey(int index) {
     return GalaxyKeys.at(index);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "analysis/HaloProfile.h"
+#include "analysis/ModelDisk.h"
 #include "analysis/MondLaw.h"
 #include "analysis/ObservedCurve.h"
 #include "analysis/SparcTable.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,41 @@ inline constexpr int GalaxyParameterCount = 4;
 struct FitPriors {
     double DiskMassToLight = 0.5, BulgeMassToLight = 0.7, Dex = 0.1;
 };
+
+// The lab's model at one point of a galaxy, as one sum: the visible matter
+//   V_bar^2 = (gas + Upsilon_disk disk + Upsilon_bul bulge) D/D0 (+ the model disk at r D/D0)
+// from the point's signed squared speeds (V |V| at the distance D0 the data were reduced with), the
+// gravity law applied to it (MOND; Newton leaves it as it is), and the halo at the radius r D/D0. The fit
+// and the parts the lab shows (ModelComponents) take the model from here. (km/s)^2 and kpc.
+struct GalaxyModelPoint {
+    double RadiusKpc = 0.0;                    // at D0
+    double Gas = 0.0, Disk = 0.0, Bulge = 0.0; // V |V| in (km/s)^2 at D0, disk and bulge for a ratio of 1
+};
+
+// What a set of parameter values fixes for every point.
+struct GalaxyModel {
+    const HaloProfile* Halo = nullptr;
+    std::span<const double> HaloParameters;
+    std::optional<Interpolation> Mond; // none: Newton
+    double A0 = MondA0;                // m/s^2, with MOND
+    double DiskRatio = 0.5, BulgeRatio = 0.7;
+    double DistanceRatio = 1.0;            // D / D0
+    const ModelDisk* WindowDisk = nullptr; // the main window's model disk, where it is the visible matter
+};
+
+struct GalaxyModelTerms {
+    double RadiusKpc = 0.0;   // at D
+    double VisibleAtD0 = 0.0; // gas + Upsilon_disk disk + Upsilon_bul bulge, before the distance scales it
+    ModelDiskSpeedSquared WindowDisk; // the model disk's part at r; 0 without it
+    MondTransform Visible; // V_bar^2 at D (components and model disk) after the gravity law, with its slopes
+    double Halo = 0.0;
+    double total() const { return Visible.SpeedSquared + Halo; }
+};
+
+// The sum at one point; with a non-empty haloGradient (one entry per halo parameter) the halo's
+// derivatives are written there.
+GalaxyModelTerms galaxyModelTerms(const GalaxyModel& model, const GalaxyModelPoint& point,
+                                  std::span<double> haloGradient = {});
 
 struct GalaxyFitRequest {
     const ObservedCurve* Curve = nullptr; // with errors; gas, disk and bulge speeds where it has them

@@ -1,7 +1,6 @@
 #include "analysis/ModelComponents.h"
 
 #include "analysis/ModelDisk.h"
-#include "model/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +42,6 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
     std::vector<double> haloP;
     for (const ProfileParameter& p : request.Halo->parameters())
         haloP.push_back(valueOf(parameters, p.Key, p.Start));
-    const double a0 = valueOf(parameters, "a0_ms2", MondA0);
     std::optional<ModelDisk> modelDisk;
     if (request.WithModelDisk && !curve.HasVisibleMatter) {
         const auto start =
@@ -51,29 +49,27 @@ ModelComponents modelComponents(const GalaxyFitRequest& request,
         modelDisk.emplace(valueOf(parameters, ModelDiskKeys::ScaleLength, start[0].Start),
                           valueOf(parameters, ModelDiskKeys::Density, start[1].Start));
     }
+    const GalaxyModel curveModel{request.Halo, haloP, request.Mond, valueOf(parameters, "a0_ms2", MondA0),
+                                 ydisk,        ybul,  ratio,        modelDisk ? &*modelDisk : nullptr};
 
     for (std::size_t k = 0; k < curve.Points.size(); ++k) {
         const ObservedPoint& p = curve.Points[k];
         VisibleComponents c;
         if (curve.HasVisibleMatter && k < curve.Components.size())
             c = curve.Components[k];
-        const double gas = c.Gas * std::fabs(c.Gas) * ratio;
-        const double r = p.RadiusKpc * ratio;
-        // The model disk as the fit takes it, so that the plotted total is the fit's model.
-        const double disk = modelDisk ? modelDisk->speedSquaredWithSlopes(r).Value
-                                      : ydisk * c.Disk * std::fabs(c.Disk) * ratio;
-        const double bulge = ybul * c.Bulge * std::fabs(c.Bulge) * ratio;
-        const double visible = gas + disk + bulge;
-        double total = visible + request.Halo->speedSquared(r, haloP);
-        if (request.Mond && visible > 0.0 && r > 0.0)
-            total = mondSpeedSquared(visible, r, a0, *request.Mond);
+        const GalaxyModelPoint point{p.RadiusKpc, c.Gas * std::fabs(c.Gas), c.Disk * std::fabs(c.Disk),
+                                     c.Bulge * std::fabs(c.Bulge)};
+        // The fit's own sum, so that the plotted total is the fit's model.
+        const GalaxyModelTerms t = galaxyModelTerms(curveModel, point);
+        const double visible = t.VisibleAtD0 * ratio + t.WindowDisk.Value; // before the gravity law
+        const double total = t.total();
         const double model = std::sqrt(std::max(total, 0.0));
-        out.RadiusKpc.push_back(r);
+        out.RadiusKpc.push_back(t.RadiusKpc);
         out.Speed.push_back(p.Speed * deprojection);
         out.Error.push_back(p.Error * deprojection);
-        out.Gas.push_back(signedRoot(gas));
-        out.Disk.push_back(signedRoot(disk));
-        out.Bulge.push_back(signedRoot(bulge));
+        out.Gas.push_back(signedRoot(point.Gas * ratio));
+        out.Disk.push_back(signedRoot(modelDisk ? t.WindowDisk.Value : ydisk * point.Disk * ratio));
+        out.Bulge.push_back(signedRoot(ybul * point.Bulge * ratio));
         out.Visible.push_back(signedRoot(visible));
         out.Halo.push_back(signedRoot(total - visible));
         out.Total.push_back(model);

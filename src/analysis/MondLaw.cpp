@@ -41,9 +41,25 @@ double mondNuSlope(double y, Interpolation f) {
     return 0.0;
 }
 
+namespace {
+// g_N / a0 with g_N = V_bar^2 / r: the argument of nu.
+double mondArgument(double visibleSpeedSquared, double radiusKpc, double a0) {
+    return visibleSpeedSquared / (radiusKpc * a0 * units::observed::AccelerationToKmsSquaredPerKpc);
+}
+} // namespace
+
 double mondSpeedSquared(double visibleSpeedSquared, double radiusKpc, double a0, Interpolation f) {
     if (visibleSpeedSquared <= 0.0 || radiusKpc <= 0.0)
         return visibleSpeedSquared;
-    const double y = visibleSpeedSquared / (radiusKpc * a0 * units::observed::AccelerationToKmsSquaredPerKpc);
-    return mondNu(y, f) * visibleSpeedSquared;
+    return mondNu(mondArgument(visibleSpeedSquared, radiusKpc, a0), f) * visibleSpeedSquared;
+}
+
+MondTransform mondTransform(double visibleSpeedSquared, double radiusKpc, double a0, Interpolation f) {
+    if (visibleSpeedSquared <= 0.0 || radiusKpc <= 0.0)
+        return {visibleSpeedSquared, 1.0, 0.0, 0.0};
+    const double y = mondArgument(visibleSpeedSquared, radiusKpc, a0);
+    const double nu = mondNu(y, f), slope = mondNuSlope(y, f);
+    // y falls as 1/r and as 1/a0: d(nu V^2)/dr = V^2 nu'(y) (-y / r), the same for a0.
+    return {visibleSpeedSquared * nu, nu + y * slope, -visibleSpeedSquared * y * slope / radiusKpc,
+            -visibleSpeedSquared * y * slope / a0};
 }

@@ -25,3 +25,13 @@ inline constexpr double MondA0 = 1.2e-10;
 
 // v^2 in (km/s)^2 at radius r (kpc) from V_bar^2 (km/s)^2 and a0 (m/s^2).
 double mondSpeedSquared(double visibleSpeedSquared, double radiusKpc, double a0, Interpolation f);
+
+// The same v^2 = nu(y) V_bar^2, y = V_bar^2 / (r a0), with its derivatives with respect to V_bar^2, r and
+// a0 that a fit's Jacobian needs. Where the law does not apply (V_bar^2 <= 0 or r <= 0), v^2 = V_bar^2.
+struct MondTransform {
+    double SpeedSquared = 0.0;
+    double PerVisible = 1.0; // d(v^2) / d(V_bar^2)
+    double PerRadius = 0.0;  // (km/s)^2 per kpc
+    double PerA0 = 0.0;      // (km/s)^2 per m/s^2
+};
+MondTransform mondTransform(double visibleSpeedSquared, double radiusKpc, double a0, Interpolation f);

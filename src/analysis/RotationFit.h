@@ -16,9 +16,6 @@ struct FitRequest {
     bool HaloOn = false;  // without FitHalo: the halo is in the model at Start's positions
 };
 
-// A fitted slider, for saying which ones ended on the edge of their range.
-enum class FitParameter { ScaleLength5, Density6, HaloDensity, HaloCore };
-
 struct FitResult {
     FitSliders Sliders;
     double RmsKmPerS = 0.0; // root-mean-square deviation of the model from the speeds

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 HaloParameters haloParametersAt(double densityPosition, double coreRadiusPosition) {
     using namespace FitHaloSliders;
     return {std::pow(10.0, (densityPosition - DensityPositionOfOne) / DensityStepsPerDecade),
             coreRadiusPosition * CoreRadiusPerStep};
+}
+
+HaloSlopesPerStep haloSlopesPerStep(const HaloSpeedSquared& halo) {
+    // The density grows by a factor of ten every DensityStepsPerDecade steps, the core radius by
+    // CoreRadiusPerStep a step.
+    return {halo.PerLogDensity * std::numbers::ln10 / FitHaloSliders::DensityStepsPerDecade,
+            halo.PerCoreRadius * FitHaloSliders::CoreRadiusPerStep};
+}
+
+bool usesObservedVisibleMatter(const FitCurveSettings& settings) {
+    return settings.Galaxy != nullptr && settings.Galaxy->HasVisibleMatter &&
+           !settings.Galaxy->Points.empty();
 }
 
 VisibleMatterProfile::VisibleMatterProfile(const ObservedCurve& curve) {

@@ -31,6 +31,41 @@ inline constexpr double CoreRadiusPerStep = 0.1; // kpc
 // The halo for positions of the fit's two halo sliders, also between steps.
 HaloParameters haloParametersAt(double densityPosition, double coreRadiusPosition);
 
+// The change of the halo's v^2 per step of its density and its core-radius slider, from its change per
+// ln(rho_h) and per kpc of r_c: the derivative of the mapping above, beside it so the two cannot part.
+struct HaloSlopesPerStep {
+    double PerDensityStep = 0.0, PerCoreStep = 0.0;
+};
+HaloSlopesPerStep haloSlopesPerStep(const HaloSpeedSquared& halo);
+
+// The positions of the fit panel's four sliders: the disk's scale length (ScrollBar5) and density
+// (ScrollBar6), the halo's central density and core radius (FitHaloSliders).
+struct FitSliders {
+    int ScaleLength5 = DiskSliders::ScaleLengthStart;
+    int Density6 = DiskSliders::DensityStart;
+    int HaloDensity = FitHaloSliders::DensityStart;
+    int HaloCore = FitHaloSliders::CoreRadiusStart;
+    constexpr bool operator==(const FitSliders&) const = default;
+};
+
+// The four sliders by name, in the order above: the index of each one's slope (RotationCurveSum) and the
+// name of a fitted slider that ended on the edge of its range (FitResult).
+enum class FitParameter { ScaleLength5, Density6, HaloDensity, HaloCore };
+inline constexpr int FitParameterCount = 4;
+
+// What the fit panel's curve is drawn for: the sliders, whether the halo is on, and the galaxy shown (bundled
+// or the user's own) or none. The galaxy's V_bar, when it has one, is the visible part of the model;
+// otherwise the model disk of the two disk sliders is.
+struct FitCurveSettings {
+    FitSliders Sliders;
+    bool HaloOn = false;
+    const ObservedCurve* Galaxy = nullptr;
+};
+
+// True when the shown galaxy's visible matter stands in for the model disk (the disk sliders are then
+// not part of the model).
+bool usesObservedVisibleMatter(const FitCurveSettings& settings);
+
 // The visible matter of an observed curve as a function of radius: V_bar^2 interpolated linearly in
 // radius between the data radii, from 0 at the centre (any mass distribution gives no speed there) to
 // the outermost point, and nothing beyond it.

@@ -85,11 +85,12 @@ const ObservedCurve* ComparisonColumn::shownCurve() const {
 FitCurveSettings ComparisonColumn::curveSettings() const {
     FitCurveSettings settings;
     if (scaleLength5_ && density6_) {
-        settings.ScrollBar5 = scaleLength5_->value();
-        settings.ScrollBar6 = density6_->value();
+        settings.Sliders.ScaleLength5 = scaleLength5_->value();
+        settings.Sliders.Density6 = density6_->value();
     }
+    settings.Sliders.HaloDensity = HaloDensity->value();
+    settings.Sliders.HaloCore = HaloCore->value();
     settings.HaloOn = Halo->isChecked();
-    settings.Halo = haloParametersAt(HaloDensity->value(), HaloCore->value());
     settings.Galaxy = shownCurve();
     return settings;
 }

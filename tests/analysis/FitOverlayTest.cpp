@@ -1,13 +1,17 @@
 #include "analysis/FitOverlay.h"
 #include "analysis/BundledGalaxies.h"
 #include "analysis/RotationCurveFile.h"
+#include "analysis/RotationCurveSum.h"
 #include "analysis/RotationModel.h"
+#include "analysis/SparcCatalogue.h"
 #include "analysis/TheoryCurve.h"
 #include "platform/InvalidFloatOperation.h"
 #include "view/DiagramGeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <utility>
@@ -37,14 +41,15 @@ protected:
     ObservedCurve ownData = readRotationCurve("5 60 4\n10 100 10\n20 120 0\n", "eigene");
 };
 
-// With no galaxy and a halo of density 0 the total is the theory curve, pixel for pixel.
+// With no galaxy and a halo of density 0 (no slider reaches it; the sum takes any halo) the total is the
+// theory curve, pixel for pixel.
 TEST_F(FitOverlay, HaloOfDensityZeroLeavesTheTheoryCurveInPlace) {
     for (const auto& [scrollBar5, scrollBar6] :
          std::vector<std::pair<int, int>>{{200, 34}, {0, 600}, {500, 1}, {321, 0}, {77, 245}}) {
         SCOPED_TRACE(testing::Message() << scrollBar5 << ", " << scrollBar6);
-        FitCurveSettings settings{scrollBar5, scrollBar6, true, {0.0, 3.0}, nullptr};
+        const RotationCurveSum sum(ExponentialDisk(scrollBar5, scrollBar6), HaloParameters{0.0, 3.0});
         const TheoryCurvePoints theory = computeTheoryCurve(scrollBar5, scrollBar6);
-        const FitCurves curves = computeFitCurves(settings);
+        const FitCurves curves = computeFitCurves(sum, nullptr);
         ASSERT_EQ(curves.Total.size(), theory.size());
         EXPECT_TRUE(std::equal(theory.begin(), theory.end(), curves.Total.begin()));
         EXPECT_TRUE(std::equal(theory.begin(), theory.end(), curves.Visible.begin()));
@@ -52,11 +57,12 @@ TEST_F(FitOverlay, HaloOfDensityZeroLeavesTheTheoryCurveInPlace) {
         Surfaces& s = *surfaces;
         DrawTheoryCurve(s, scrollBar5, scrollBar6);
         const Pixels black = pixelsOf(s.PaintBox5, Colors::Black);
-        drawFitCurves(s, settings);
+        drawFitCurves(s, sum, nullptr);
         EXPECT_EQ(pixelsOf(s.PaintBox5, Colors::Black), black);
         // Own data without visible-matter columns and the halo off: the model disk alone, the same curve.
-        settings.HaloOn = false;
-        settings.Galaxy = &ownData;
+        const FitSliders sliders{scrollBar5, scrollBar6, FitHaloSliders::DensityStart,
+                                 FitHaloSliders::CoreRadiusStart};
+        const FitCurveSettings settings{sliders, false, &ownData};
         EXPECT_TRUE(std::equal(theory.begin(), theory.end(), computeFitCurves(settings).Total.begin()));
     }
 }
@@ -67,9 +73,9 @@ TEST(FitCurvePoints, HaloOfDensityZeroGivesTheTheoryCurveAcrossTheSliderRanges) 
     for (int scrollBar5 = DiskSliders::ScaleLengthMin; scrollBar5 <= DiskSliders::ScaleLengthMax;
          scrollBar5 += 50)
         for (int scrollBar6 : {0, 1, 34, 117, 333, DiskSliders::DensityMax}) {
-            const FitCurveSettings settings{scrollBar5, scrollBar6, true, {0.0, 0.5}, nullptr};
+            const RotationCurveSum sum(ExponentialDisk(scrollBar5, scrollBar6), HaloParameters{0.0, 0.5});
             const TheoryCurvePoints theory = computeTheoryCurve(scrollBar5, scrollBar6);
-            const FitCurves curves = computeFitCurves(settings);
+            const FitCurves curves = computeFitCurves(sum, nullptr);
             ASSERT_EQ(curves.Total.size(), theory.size());
             EXPECT_TRUE(std::equal(theory.begin(), theory.end(), curves.Total.begin()))
                 << scrollBar5 << ", " << scrollBar6;
@@ -79,7 +85,8 @@ TEST(FitCurvePoints, HaloOfDensityZeroGivesTheTheoryCurveAcrossTheSliderRanges) 
 TEST_F(FitOverlay, NegativeDiskDensityThrowsAfterThePointsBeforeAnyCurveLine) {
     Surfaces& s = *surfaces;
     s.PaintBox5.fill(Colors::Black); // a curve from before, to be wiped
-    FitCurveSettings settings{200, -1, true, {0.04, 3.0}, &ownData};
+    FitCurveSettings settings{
+        {200, -1, FitHaloSliders::DensityStart, FitHaloSliders::CoreRadiusStart}, true, &ownData};
     EXPECT_THROW(drawFitCurves(s, settings), InvalidFloatOperation);
     EXPECT_TRUE(pixelsOf(s.PaintBox5, Colors::Black).empty());
     EXPECT_TRUE(pixelsOf(s.PaintBox5, FitColors::HaloPart).empty());
@@ -133,7 +140,8 @@ TEST_F(FitOverlay, PointsBeyondTheDiagramAreClippedAndCounted) {
 TEST_F(FitOverlay, GalaxyVisibleMatterCurveEndsAtTheOutermostPoint) {
     const ObservedCurve curve = bundledGalaxy(6); // NGC 3198, out to 44.1 kpc
     const ObservedPoint& last = curve.Points.back();
-    FitCurveSettings settings{200, 34, true, {0.05, 2.7}, &curve};
+    FitCurveSettings settings{
+        {200, 34, 170, 27}, true, &curve}; // a halo of 0.0501 solar masses per pc^3, 2.7 kpc
     const FitCurves curves = computeFitCurves(settings);
     ASSERT_FALSE(curves.Total.empty());
     ASSERT_EQ(curves.Visible.size(), curves.Total.size());
@@ -143,7 +151,7 @@ TEST_F(FitOverlay, GalaxyVisibleMatterCurveEndsAtTheOutermostPoint) {
     EXPECT_EQ(curves.Total.front().x, FitDiagram::CurveZeroColumn + 1);
     const double visible = std::sqrt(last.VisibleSpeedSquared);
     EXPECT_EQ(curves.Visible.back().y, FitDiagram::curveRow(visible * 1000));
-    const double halo = std::sqrt(haloSpeedSquared(last.RadiusKpc, HaloParameters{0.05, 2.7}));
+    const double halo = std::sqrt(haloSpeedSquared(last.RadiusKpc, haloParametersAt(170, 27)));
     EXPECT_EQ(curves.Total.back().y, FitDiagram::curveRow(std::sqrt(visible * visible + halo * halo) * 1000));
     for (std::size_t i = 0; i < curves.Total.size(); ++i) {
         EXPECT_LE(curves.Total[i].y, curves.Visible[i].y) << i;
@@ -162,6 +170,23 @@ TEST_F(FitOverlay, GalaxyVisibleMatterCurveEndsAtTheOutermostPoint) {
     const Pixels black = pixelsOf(s.PaintBox5, Colors::Black);
     ASSERT_FALSE(black.empty());
     EXPECT_LE(black.rbegin()->first, lastColumn + 1) << "nothing drawn beyond the data";
+}
+
+// The outermost point takes V_bar at its own radius: for some radii (PGC 51017's 3.63 kpc among them)
+// the radius turned into metres and back comes out a hair beyond it, where V_bar is no longer known.
+TEST(FitCurvePoints, EveryCatalogueGalaxyEndsOnItsOutermostVisibleSpeed) {
+    for (const SparcEntry& entry : sparcCatalogue()) {
+        const ObservedCurve& curve = entry.Curve;
+        const FitCurveSettings settings{FitSliders{}, true, &curve};
+        ASSERT_TRUE(usesObservedVisibleMatter(settings)) << curve.Name;
+        const auto outermost = std::max_element(
+            curve.Points.begin(), curve.Points.end(),
+            [](const ObservedPoint& a, const ObservedPoint& b) { return a.RadiusKpc < b.RadiusKpc; });
+        const FitCurves curves = computeFitCurves(settings);
+        ASSERT_FALSE(curves.Visible.empty()) << curve.Name;
+        const double visible = std::sqrt(std::max(outermost->VisibleSpeedSquared, 0.0));
+        EXPECT_EQ(curves.Visible.back().y, FitDiagram::curveRow(visible * 1000)) << curve.Name;
+    }
 }
 
 TEST(VisibleMatterProfile, InterpolatesLinearlyFromTheCentreToTheOutermostPointAndNotBeyond) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -36,6 +37,34 @@ TEST(MondLaw, SpeedFromTheVisiblePull) {
     // No inward pull, nothing to transform.
     EXPECT_EQ(mondSpeedSquared(-25.0, 3.0, 1.2e-10, Interpolation::Rar), -25.0);
     EXPECT_EQ(mondSpeedSquared(0.0, 3.0, 1.2e-10, Interpolation::Simple), 0.0);
+    const MondTransform none = mondTransform(-25.0, 3.0, 1.2e-10, Interpolation::Rar);
+    EXPECT_EQ(none.SpeedSquared, -25.0);
+    EXPECT_EQ(none.PerVisible, 1.0);
+    EXPECT_EQ(none.PerRadius, 0.0);
+    EXPECT_EQ(none.PerA0, 0.0);
+}
+
+// The transform a fit uses is the law itself, and its slopes in V_bar^2, r and a0 are those of the law.
+TEST(MondLaw, TransformSlopesMatchCentralDifferences) {
+    for (Interpolation f : {Interpolation::Rar, Interpolation::Simple, Interpolation::Standard})
+        for (const auto& [visible, r, a0] : {std::tuple{1e4, 10.0, 1.2e-10}, std::tuple{400.0, 0.5, 3e-11},
+                                             std::tuple{2.5e4, 40.0, 8e-10}}) {
+            SCOPED_TRACE(testing::Message() << int(f) << ": " << visible << ", " << r << ", " << a0);
+            const MondTransform t = mondTransform(visible, r, a0, f);
+            EXPECT_EQ(t.SpeedSquared, mondSpeedSquared(visible, r, a0, f));
+            const auto central = [](auto&& law, double x) {
+                const double h = 1e-5 * x;
+                return (law(x + h) - law(x - h)) / (2 * h);
+            };
+            const double perVisible =
+                central([&](double u) { return mondSpeedSquared(u, r, a0, f); }, visible);
+            const double perRadius =
+                central([&](double x) { return mondSpeedSquared(visible, x, a0, f); }, r);
+            const double perA0 = central([&](double x) { return mondSpeedSquared(visible, r, x, f); }, a0);
+            EXPECT_NEAR(t.PerVisible, perVisible, 1e-7 * std::fabs(perVisible));
+            EXPECT_NEAR(t.PerRadius, perRadius, 1e-7 * std::fabs(perRadius));
+            EXPECT_NEAR(t.PerA0, perA0, 1e-7 * std::fabs(perA0));
+        }
 }
 
 // A curve made by MOND from NGC 3198's visible matter, fitted back: a0 and the disk ratio.

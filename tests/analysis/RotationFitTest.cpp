@@ -278,30 +278,45 @@ TEST(FitObjective, ModelDiskIsTheDiskCurve) {
     }
 }
 
-// The analytic derivatives the solver uses agree with central differences of the residuals.
+// The analytic derivatives the solver uses agree with central differences of the residuals, for each set
+// of free sliders (the parameter vector holds the free ones only; a halo held on has no slope).
 TEST(FitObjective, JacobianMatchesFiniteDifferences) {
-    const SyntheticCase c = SyntheticCases.back();
-    FitData data = syntheticData(c, 4.0, 3);
-    data.RadiusKpc.push_back(0.0); // the centre: speed 0, no slope
-    data.Speed.push_back(0.0);
-    data.Error.push_back(2.0);
-    const FitObjective objective(data, true, true, FitSliders{});
-    const int n = objective.pointCount(), m = objective.parameterCount();
-    for (const std::vector<double>& at :
-         {std::vector<double>{120.3, 75.5, 22.2, 31.7}, std::vector<double>{3.0, 400.0, 140.0, 6.0}}) {
-        std::vector<double> residuals(n), jacobian(std::size_t(n * m)), up(n), down(n);
-        objective.residualsAndJacobian(at.data(), residuals.data(), jacobian.data());
-        for (int j = 0; j < m; ++j) {
-            const double h = 1e-4 * std::max(1.0, std::abs(at[j]));
-            std::vector<double> p = at;
-            p[j] = at[j] + h;
-            objective.residuals(p.data(), up.data());
-            p[j] = at[j] - h;
-            objective.residuals(p.data(), down.data());
-            for (int i = 0; i < n; ++i) {
-                const double numeric = (up[i] - down[i]) / (2 * h);
-                EXPECT_NEAR(jacobian[std::size_t(i * m + j)], numeric, 1e-5 * (1.0 + std::abs(numeric)))
-                    << "point " << i << ", parameter " << j;
+    struct Layout {
+        SyntheticCase Data;
+        bool Disk, Halo;
+        std::vector<std::vector<double>> At;
+    };
+    const SyntheticCase diskAndHalo = SyntheticCases.back(), visibleAndHalo = SyntheticCases[2];
+    for (const Layout& layout :
+         {Layout{diskAndHalo, true, true, {{120.3, 75.5, 22.2, 31.7}, {3.0, 400.0, 140.0, 6.0}}},
+          Layout{diskAndHalo, true, false, {{120.3, 75.5}, {3.0, 400.0}}},
+          Layout{visibleAndHalo, false, true, {{22.2, 31.7}, {140.0, 6.0}}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << layout.Data.Name << ", disk " << layout.Disk << ", halo " << layout.Halo);
+        FitData data = syntheticData(layout.Data, 4.0, 3);
+        data.RadiusKpc.push_back(0.0); // the centre: speed 0, no slope
+        data.Speed.push_back(0.0);
+        data.Error.push_back(2.0);
+        if (!data.VisibleSpeedSquared.empty())
+            data.VisibleSpeedSquared.push_back(0.0);
+        const FitObjective objective(data, layout.Disk, layout.Halo, FitSliders{}, true);
+        const int n = objective.pointCount(), m = objective.parameterCount();
+        ASSERT_EQ(m, (layout.Disk ? 2 : 0) + (layout.Halo ? 2 : 0));
+        for (const std::vector<double>& at : layout.At) {
+            std::vector<double> residuals(n), jacobian(std::size_t(n * m)), up(n), down(n);
+            objective.residualsAndJacobian(at.data(), residuals.data(), jacobian.data());
+            for (int j = 0; j < m; ++j) {
+                const double h = 1e-4 * std::max(1.0, std::abs(at[j]));
+                std::vector<double> p = at;
+                p[j] = at[j] + h;
+                objective.residuals(p.data(), up.data());
+                p[j] = at[j] - h;
+                objective.residuals(p.data(), down.data());
+                for (int i = 0; i < n; ++i) {
+                    const double numeric = (up[i] - down[i]) / (2 * h);
+                    EXPECT_NEAR(jacobian[std::size_t(i * m + j)], numeric, 1e-5 * (1.0 + std::abs(numeric)))
+                        << "point " << i << ", parameter " << j;
+                }
             }
         }
     }
