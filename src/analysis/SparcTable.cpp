@@ -8,7 +8,7 @@ namespace {
 
 constexpr int FieldCount = 19;
 
-[[noreturn]] void failAt(int line, const std::string& what) {
+[[noreturn]] void refuseTableRow(int line, const std::string& what) {
     throw SparcTableError("SPARC table, line " + std::to_string(line) + ": " + what);
 }
 
@@ -38,7 +38,7 @@ double number(std::string_view field, int line) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value) || value < 0.0)
-        failAt(line, quoted(field).append(" is not a number of the table"));
+        refuseTableRow(line, quoted(field).append(" is not a number of the table"));
     return value;
 }
 
@@ -51,7 +51,7 @@ int integer(std::string_view field, int line, int lowest, int highest) {
         what += std::to_string(lowest);
         what += " and ";
         what += std::to_string(highest);
-        failAt(line, what);
+        refuseTableRow(line, what);
     }
     return value;
 }
@@ -78,9 +78,9 @@ SparcGalaxy parseRow(const std::vector<std::string_view>& f, int line) {
     g.Quality = integer(f[17], line, 1, 3);
     g.References = std::string(f[18]);
     if (g.DistanceMpc <= 0.0)
-        failAt(line, "the distance must be positive");
+        refuseTableRow(line, "the distance must be positive");
     if (g.InclinationDeg > 90.0)
-        failAt(line, "the inclination must lie between 0 and 90 degrees");
+        refuseTableRow(line, "the inclination must lie between 0 and 90 degrees");
     return g;
 }
 
@@ -100,7 +100,7 @@ std::vector<SparcGalaxy> readSparcTable(std::string_view text) {
         if (lines[i].starts_with("-----"))
             firstRow = i + 1;
     if (firstRow == 0)
-        failAt(1, "no header ending in a line of dashes");
+        refuseTableRow(1, "no header ending in a line of dashes");
 
     std::vector<SparcGalaxy> galaxies;
     for (std::size_t i = firstRow; i < lines.size(); ++i) {
@@ -109,10 +109,10 @@ std::vector<SparcGalaxy> readSparcTable(std::string_view text) {
             continue;
         const int line = static_cast<int>(i) + 1;
         if (fields.size() != FieldCount)
-            failAt(line, std::to_string(fields.size()) + " fields where 19 belong");
+            refuseTableRow(line, std::to_string(fields.size()) + " fields where 19 belong");
         galaxies.push_back(parseRow(fields, line));
     }
     if (galaxies.empty())
-        failAt(static_cast<int>(lines.size()), "no galaxies");
+        refuseTableRow(static_cast<int>(lines.size()), "no galaxies");
     return galaxies;
 }

@@ -71,7 +71,8 @@ void drawRightArrowHead(Canvas& canvas, int top, int bottom, int tip, int length
 }
 
 // A label by the top-left corner of its cell, its cell filled with the picture's background.
-void label(Canvas& canvas, int x, int y, const FontSpec& font, Rgb background, const std::string& text) {
+void pictureLabel(Canvas& canvas, int x, int y, const FontSpec& font, Rgb background,
+                  const std::string& text) {
     canvas.setFont(font);
     canvas.setFontColor(Colors::Black);
     canvas.setBrushColor(background);
@@ -81,7 +82,7 @@ void label(Canvas& canvas, int x, int y, const FontSpec& font, Rgb background, c
 void labelEndingAt(Canvas& canvas, int right, int y, const FontSpec& font, Rgb background,
                    const std::string& text) {
     canvas.setFont(font);
-    label(canvas, right - canvas.textExtent(text).x + 1, y, font, background, text);
+    pictureLabel(canvas, right - canvas.textExtent(text).x + 1, y, font, background, text);
 }
 
 // Image3 and Image4 share their axes, two pixels wide just outside the paint box of dots.
@@ -97,7 +98,7 @@ void drawDiagramPicture(Canvas& canvas, const std::string& valueName) {
     drawRightArrowHead(canvas, AxisTopRow, axisBottom, arrowTip, 10, Colors::Black);
 
     // The value's name sits above the box, where no dot can reach.
-    label(canvas, 18, 1, LabelFont, Colors::White, valueName);
+    pictureLabel(canvas, 18, 1, LabelFont, Colors::White, valueName);
     // The radius's name stands in two short lines in the box's bottom right corner: dots land there
     // only for clicks beyond the edge of the disk (about column 250 of the box).
     canvas.setFont(LabelFont);
@@ -205,10 +206,11 @@ void drawFitDiagramPicture(Canvas& canvas) {
         const int column = pointColumnKpc(radius);
         const std::string text = std::to_string(radius);
         fillBlock(canvas, column, ZeroRow + 1, column, ZeroRow + 5, Colors::Black);
-        label(canvas, column - canvas.textExtent(text).x / 2, ZeroRow + 8, FitLabelFont, Colors::White, text);
+        pictureLabel(canvas, column - canvas.textExtent(text).x / 2, ZeroRow + 8, FitLabelFont, Colors::White,
+                     text);
     }
-    label(canvas, 42, 3, FitLabelFont, Colors::White,
-          translated(QT_TRANSLATE_NOOP("Pictures", "Rotationsgeschwindigkeit (km/s)")));
+    pictureLabel(canvas, 42, 3, FitLabelFont, Colors::White,
+                 translated(QT_TRANSLATE_NOOP("Pictures", "Rotationsgeschwindigkeit (km/s)")));
     // Measured speeds far out lie well above the axis, so the radius title can stand right on it.
     labelEndingAt(canvas, 580, 415 - textHeight, FitLabelFont, Colors::White,
                   translated(QT_TRANSLATE_NOOP("Pictures", "Abstand (kpc)")));
