@@ -28,7 +28,8 @@ echo "==> Fuzzers: built in $((SECONDS - start)) s; running each for $seconds s"
 findings="$dir/findings"
 rm -rf "$findings" "$dir/corpus-copy"
 mkdir -p "$findings"
-failed=()
+# All fuzzers run at once, each for its own $seconds s: the time CI waits is one fuzzer's, not the sum.
+pids=()
 for target in "${targets[@]}"; do
     corpus="$root/fuzz/corpus/${target#fuzz_}"
     work="$dir/corpus-copy/${target#fuzz_}"
@@ -36,9 +37,15 @@ for target in "${targets[@]}"; do
     if [[ -d "$corpus" ]]; then
         cp -r "$corpus"/. "$work"/
     fi
+    "$dir/fuzz/$target" "$work" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$findings/$target-" -print_final_stats=1 >"$dir/$target.log" 2>&1 &
+    pids+=($!)
+done
+failed=()
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
     log="$dir/$target.log"
-    if "$dir/fuzz/$target" "$work" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$findings/$target-" -print_final_stats=1 >"$log" 2>&1; then
+    if wait "${pids[$i]}"; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         echo "    $target: ${runs:-?} inputs, nothing found"
     else

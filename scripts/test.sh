@@ -15,6 +15,7 @@ for arg in "$@"; do
     esac
 done
 
+all_start=$SECONDS
 bash "$root/scripts/install-deps.sh"
 jobs=$(nproc)
 
@@ -30,15 +31,18 @@ run_suite() { # name, build dir, ctest exclusion pattern, extra cmake options...
     echo "==> $name: tests ran in $((SECONDS - start)) s"
 }
 
-# Both passes compile the sources in batches (unity builds): the framework headers are read once a batch
-# instead of once a file, which halves the compile time.
-run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
+# Both passes compile the sources in batches of up to 32 files (unity builds): the framework headers are
+# read once a batch instead of once a file, which takes most of the compile time. The tests' own code is
+# compiled at -O1, which halves the test programs' compile time; the code they test keeps its level.
+common=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DGALAXY_TEST_OPTIMIZATION=-O1)
+run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release "${common[@]}"
 if ((quick == 0)); then
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
-    # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety: the Release
-    # pass runs them, the sanitizer pass runs every other test.
-    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" "PhysicsRun\\." -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON -DGALAXY_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
+    # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety, and the layer
+    # rule's checks compile one include line each: the Release pass runs them, the sanitizer pass the rest.
+    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" "PhysicsRun\\.|^layers\\." \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON \
+        -DGALAXY_BENCHMARKS=OFF "${common[@]}"
 fi
 # Each fuzzer runs for a short while on its corpus (they need clang; the script says if it is missing).
 if ((quick == 0)) && [[ -f "$root/scripts/fuzz-ci.sh" ]]; then
@@ -51,3 +55,4 @@ if ((bench == 1)); then
         "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     done
 fi
+echo "==> All done in $((SECONDS - all_start)) s"
