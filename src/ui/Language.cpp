@@ -23,11 +23,6 @@ Language settleLanguage(std::optional<Language> given, QSettings& settings) {
     return languageFromCode(settings.value(SettingsLanguageKey).toString()).value_or(Language::German);
 }
 
-Language storedLanguage() {
-    QSettings settings(SettingsOrganization, SettingsApplication);
-    return settleLanguage(std::nullopt, settings);
-}
-
 void storeLanguage(Language language) {
     QSettings settings(SettingsOrganization, SettingsApplication);
     settleLanguage(language, settings);

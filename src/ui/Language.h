@@ -24,6 +24,5 @@ class QSettings;
 // the remembered one, or else German. A value edited by hand that is no known code counts as German.
 Language settleLanguage(std::optional<Language> given, QSettings& settings);
 
-// The remembered choice; German when nothing (or nothing valid) is stored.
-Language storedLanguage();
+// Remembers the choice for the next start.
 void storeLanguage(Language language);

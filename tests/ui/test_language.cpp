@@ -34,6 +34,11 @@
 using namespace window_test;
 
 namespace {
+// The remembered choice, read as the next start reads it.
+Language storedLanguage() {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    return settleLanguage(std::nullopt, settings);
+}
 
 QString captionOf(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w))
