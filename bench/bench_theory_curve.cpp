@@ -1,7 +1,7 @@
 #include "analysis/TheoryCurve.h"
+#include "platform/NumericsModule.h"
 
 #include <benchmark/benchmark.h>
-#include <specialfunctions.h>
 
 // Every change of a fit slider recomputes the whole curve: 560 points, four Bessel functions each.
 static void BM_ComputeTheoryCurve(benchmark::State& state) {
@@ -19,7 +19,8 @@ static void BM_BesselCallsOnly(benchmark::State& state) {
         double sum = 0;
         for (int i = 1; i <= TheoryCurvePointCount; ++i) {
             const double y = (i * 80) * 3.08577e16 / (2 * aD);
-            sum += alglib::besselk0(y) * alglib::besseli0(y) - alglib::besselk1(y) * alglib::besseli1(y);
+            sum +=
+                numerics::besselK0(y) * numerics::besselI0(y) - numerics::besselK1(y) * numerics::besselI1(y);
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -2,7 +2,7 @@
 
 #include "model/Units.h"
 
-#include <specialfunctions.h>
+#include "platform/NumericsModule.h"
 
 #include <algorithm>
 #include <array>
@@ -57,8 +57,8 @@ private:
         const double a = 3.0 / alpha;
         t.S = 2.0 / alpha * std::pow(r * c200 / r200, alpha);
         t.T = 2.0 / alpha * std::pow(c200, alpha);
-        t.Inside = alglib::incompletegamma(a, t.S);
-        t.Total = alglib::incompletegamma(a, t.T);
+        t.Inside = numerics::alglib().IncompleteGamma(a, t.S);
+        t.Total = numerics::alglib().IncompleteGamma(a, t.T);
         t.V2 = v200 * v200 * (r200 / r) * t.Inside / t.Total;
         return t;
     }
@@ -67,7 +67,7 @@ private:
     // function times P.
     static double gammaSlope(double a, double x) {
         double sign = 0.0;
-        return std::exp(a * std::log(x) - x - alglib::lngamma(a, sign));
+        return std::exp(a * std::log(x) - x - numerics::alglib().LogGamma(a, sign));
     }
 
     static constexpr std::array<ProfileParameter, 3> list_{{

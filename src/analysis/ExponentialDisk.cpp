@@ -2,7 +2,7 @@
 
 #include "model/Units.h"
 
-#include <specialfunctions.h>
+#include "platform/NumericsModule.h"
 
 #include <vector>
 
@@ -17,7 +17,8 @@ double besselBracket(double i0, double i1, double k0, double k1) {
 }
 
 double besselBracket(double y) {
-    return besselBracket(alglib::besseli0(y), alglib::besseli1(y), alglib::besselk0(y), alglib::besselk1(y));
+    return besselBracket(numerics::besselI0(y), numerics::besselI1(y), numerics::besselK0(y),
+                         numerics::besselK1(y));
 }
 
 // A fit evaluates the disk at every point some hundred times, and the four Bessel functions cost about
@@ -99,8 +100,8 @@ DiskFactor diskFactor(double y) {
         const double y2 = y * y;
         return {1.0 / (4.0 * y) + 9.0 / (32.0 * y2 * y), -1.0 / (4.0 * y2) - 27.0 / (32.0 * y2 * y2)};
     }
-    const double i0 = alglib::besseli0(y), i1 = alglib::besseli1(y);
-    const double k0 = alglib::besselk0(y), k1 = alglib::besselk1(y);
+    const double i0 = numerics::besselI0(y), i1 = numerics::besselI1(y);
+    const double k0 = numerics::besselK0(y), k1 = numerics::besselK1(y);
     const double bracket = besselBracket(i0, i1, k0, k1);
     // I0' = I1, K0' = -K1, I1' = I0 - I1/y, K1' = -K0 - K1/y.
     const double bracketSlope = 2.0 * (i1 * k0 - i0 * k1) + 2.0 * i1 * k1 / y;

@@ -2,8 +2,7 @@
 
 #include "analysis/ModelDisk.h"
 
-#include <linalg.h>
-#include <optimization.h>
+#include "platform/NumericsModule.h"
 
 #include <algorithm>
 #include <array>
@@ -263,7 +262,7 @@ struct Problem {
     std::vector<double> All; // scratch: every parameter at the current x
     std::vector<double> Jacobian;
 
-    void setAll(const alglib::real_1d_array& x) {
+    void setAll(const double* x) {
         All = Parameters->Values;
         for (std::size_t f = 0; f < Parameters->Free.size(); ++f) {
             const int index = Parameters->Free[f];
@@ -272,19 +271,16 @@ struct Problem {
     }
 };
 
-void residualsOnly(const alglib::real_1d_array& x, alglib::real_1d_array& fi, void* context) {
-    auto& problem = *static_cast<Problem*>(context);
+void residualsOnly(Problem& problem, const double* x, double* fi) {
     problem.setAll(x);
-    problem.Model->evaluate(problem.All, fi.getcontent(), nullptr);
+    problem.Model->evaluate(problem.All, fi, nullptr);
 }
 
-void residualsAndJacobian(const alglib::real_1d_array& x, alglib::real_1d_array& fi,
-                          alglib::real_2d_array& jac, void* context) {
-    auto& problem = *static_cast<Problem*>(context);
+void residualsAndJacobian(Problem& problem, const double* x, double* fi, double* const* jac) {
     problem.setAll(x);
     const std::size_t n = problem.All.size();
     problem.Jacobian.resize(problem.Model->count() * n);
-    problem.Model->evaluate(problem.All, fi.getcontent(), problem.Jacobian.data());
+    problem.Model->evaluate(problem.All, fi, problem.Jacobian.data());
     const Space& space = *problem.Parameters;
     for (int row = 0; row < problem.Model->count(); ++row)
         for (std::size_t f = 0; f < space.Free.size(); ++f) {
@@ -306,25 +302,23 @@ double sumOfSquares(const std::vector<double>& values, int from, int to) {
 // One Levenberg-Marquardt run within the ranges from the start x; returns the end x and its chi^2.
 std::pair<std::vector<double>, double> minimise(Problem& problem, std::vector<double> start) {
     const Space& space = *problem.Parameters;
-    const auto freeCount = static_cast<alglib::ae_int_t>(space.Free.size());
-    alglib::real_1d_array x, lower, upper;
-    x.setcontent(freeCount, start.data());
-    lower.setlength(freeCount);
-    upper.setlength(freeCount);
-    for (std::size_t f = 0; f < space.Free.size(); ++f) {
-        const Range& range = space.Ranges[space.Free[f]];
-        lower[f] = toX(range, range.Lower);
-        upper[f] = toX(range, range.Upper);
+    numerics::LeastSquaresProblem solver;
+    solver.Parameters = static_cast<int>(space.Free.size());
+    solver.Residuals = problem.Model->count();
+    solver.Start = std::move(start);
+    for (int index : space.Free) {
+        const Range& range = space.Ranges[index];
+        solver.Lower.push_back(toX(range, range.Lower));
+        solver.Upper.push_back(toX(range, range.Upper));
     }
-    alglib::minlmstate state;
-    alglib::minlmcreatevj(freeCount, problem.Model->count(), x, state);
-    alglib::minlmsetbc(state, lower, upper);
-    alglib::minlmsetcond(state, 1e-10, 400);
-    alglib::minlmoptimize(state, residualsOnly, residualsAndJacobian, nullptr, &problem);
-    alglib::minlmreport report;
-    alglib::minlmresults(state, x, report);
-    std::vector<double> end(x.getcontent(), x.getcontent() + freeCount);
-    problem.setAll(x);
+    solver.StepTolerance = 1e-10;
+    solver.MaxIterations = 400;
+    solver.Values = [&](const double* x, double* fi) { residualsOnly(problem, x, fi); };
+    solver.ValuesAndJacobian = [&](const double* x, double* fi, double* const* jac) {
+        residualsAndJacobian(problem, x, fi, jac);
+    };
+    std::vector<double> end = numerics::alglib().MinimiseLeastSquares(solver).X;
+    problem.setAll(end.data());
     std::vector<double> residuals(problem.Model->count());
     problem.Model->evaluate(problem.All, residuals.data(), nullptr);
     return {end, sumOfSquares(residuals, 0, problem.Model->count())};
@@ -443,24 +437,20 @@ GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request) {
 
     // Covariance (J^T J)^-1 in the parameters themselves, J the Jacobian of every residual (data and
     // priors) with respect to the free parameters at the best fit.
-    const auto k = static_cast<alglib::ae_int_t>(space.Free.size());
+    const int k = static_cast<int>(space.Free.size());
     std::vector<double> errors(space.Free.size(), std::numeric_limits<double>::quiet_NaN());
     if (k > 0) {
-        alglib::real_2d_array normal;
-        normal.setlength(k, k);
-        for (alglib::ae_int_t a = 0; a < k; ++a)
-            for (alglib::ae_int_t b = 0; b < k; ++b) {
+        std::vector<double> normal(std::size_t(k) * k);
+        for (int a = 0; a < k; ++a)
+            for (int b = 0; b < k; ++b) {
                 double sum = 0.0;
                 for (int row = 0; row < residuals.count(); ++row)
                     sum += jacobian[row * n + space.Free[a]] * jacobian[row * n + space.Free[b]];
-                normal[a][b] = sum;
+                normal[std::size_t(a * k + b)] = sum;
             }
-        alglib::ae_int_t info = 0;
-        alglib::matinvreport report;
-        alglib::spdmatrixinverse(normal, k, true, info, report);
-        if (info > 0)
-            for (alglib::ae_int_t a = 0; a < k; ++a)
-                errors[a] = std::sqrt(normal[a][a]);
+        if (numerics::alglib().InvertPositiveDefinite(normal, k))
+            for (int a = 0; a < k; ++a)
+                errors[a] = std::sqrt(normal[std::size_t(a * k + a)]);
     }
     for (std::size_t index = 0; index < n; ++index) {
         FittedParameter parameter{space.Keys[index], all[index], 0.0, false, false};

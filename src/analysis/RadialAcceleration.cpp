@@ -2,7 +2,7 @@
 
 #include "model/Units.h"
 
-#include <optimization.h>
+#include "platform/NumericsModule.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,9 +23,8 @@ struct LogFit {
 };
 
 // Residuals log10 g_obs - log10 relation(g_bar) for x = log10 g_dagger, and their derivative.
-void relationResiduals(const alglib::real_1d_array& x, alglib::real_1d_array& fi, alglib::real_2d_array& jac,
-                       void* context) {
-    const auto& points = *static_cast<LogFit*>(context)->Points;
+void relationResiduals(const LogFit& context, const double* x, double* fi, double* const* jac) {
+    const auto& points = *context.Points;
     const double gDagger = std::pow(10.0, x[0]);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const double root = std::sqrt(points[k].Baryonic / gDagger);
@@ -35,12 +34,6 @@ void relationResiduals(const alglib::real_1d_array& x, alglib::real_1d_array& fi
         // with d(root)/d(log10 g_dagger) = -root ln 10 / 2.
         jac[k][0] = -(std::exp(-root) / below) * root / 2.0;
     }
-}
-
-void relationValues(const alglib::real_1d_array& x, alglib::real_1d_array& fi, void* context) {
-    alglib::real_2d_array jac;
-    jac.setlength(fi.length(), 1);
-    relationResiduals(x, fi, jac, context);
 }
 
 } // namespace
@@ -90,25 +83,29 @@ RelationFit fitRelation(const std::vector<AccelerationPoint>& points) {
     if (points.size() < 2)
         return fit;
     LogFit context{&points};
-    alglib::real_1d_array x;
-    const double start = std::log10(1.2e-10);
-    x.setcontent(1, &start);
-    alglib::minlmstate state;
-    alglib::minlmcreatevj(1, static_cast<alglib::ae_int_t>(points.size()), x, state);
-    alglib::minlmsetcond(state, 1e-12, 100);
-    alglib::minlmoptimize(state, relationValues, relationResiduals, nullptr, &context);
-    alglib::minlmreport report;
-    alglib::minlmresults(state, x, report);
+    // One column of derivatives, one row pointer per point into it.
+    std::vector<double> column(points.size());
+    std::vector<double*> rows(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        rows[k] = &column[k];
+    numerics::LeastSquaresProblem solver;
+    solver.Parameters = 1;
+    solver.Residuals = static_cast<int>(points.size());
+    solver.Start = {std::log10(1.2e-10)};
+    solver.StepTolerance = 1e-12;
+    solver.MaxIterations = 100;
+    solver.Values = [&](const double* x, double* fi) { relationResiduals(context, x, fi, rows.data()); };
+    solver.ValuesAndJacobian = [&](const double* x, double* fi, double* const* jac) {
+        relationResiduals(context, x, fi, jac);
+    };
+    const std::vector<double> x = numerics::alglib().MinimiseLeastSquares(solver).X;
 
-    alglib::real_1d_array fi;
-    fi.setlength(static_cast<alglib::ae_int_t>(points.size()));
-    alglib::real_2d_array jac;
-    jac.setlength(static_cast<alglib::ae_int_t>(points.size()), 1);
-    relationResiduals(x, fi, jac, &context);
+    std::vector<double> fi(points.size());
+    relationResiduals(context, x.data(), fi.data(), rows.data());
     double squares = 0.0, normal = 0.0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         squares += fi[k] * fi[k];
-        normal += jac[k][0] * jac[k][0];
+        normal += column[k] * column[k];
     }
     fit.GDagger = std::pow(10.0, x[0]);
     fit.ScatterDex = std::sqrt(squares / points.size());

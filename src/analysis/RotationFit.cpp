@@ -2,7 +2,7 @@
 
 #include "model/Units.h"
 
-#include <optimization.h>
+#include "platform/NumericsModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,32 +31,6 @@ constexpr std::size_t SolverStarts = 2;
 constexpr double StepTolerance = 1e-5;
 constexpr int MaxIterations = 200;
 
-struct SolverContext {
-    const FitObjective* objective;
-    std::vector<double> jacobian;
-};
-
-void residualsCallback(const alglib::real_1d_array& x, alglib::real_1d_array& fi, void* context) {
-    static_cast<SolverContext*>(context)->objective->residuals(x.getcontent(), fi.getcontent());
-}
-
-void jacobianCallback(const alglib::real_1d_array& x, alglib::real_1d_array& fi, alglib::real_2d_array& jac,
-                      void* context) {
-    auto& solver = *static_cast<SolverContext*>(context);
-    const FitObjective& objective = *solver.objective;
-    const int n = objective.pointCount(), m = objective.parameterCount();
-    objective.residualsAndJacobian(x.getcontent(), fi.getcontent(), solver.jacobian.data());
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < m; ++j)
-            jac[i][j] = solver.jacobian[std::size_t(i * m + j)];
-}
-
-alglib::real_1d_array toAlglib(const std::vector<double>& values) {
-    alglib::real_1d_array array;
-    array.setcontent(static_cast<alglib::ae_int_t>(values.size()), values.data());
-    return array;
-}
-
 struct Bounds {
     std::vector<double> Lower, Upper;
 };
@@ -66,22 +40,29 @@ const char* const FailedFit =
 
 std::vector<double> minimiseFrom(const FitObjective& objective, const std::vector<double>& start,
                                  const Bounds& bounds) {
-    const int m = objective.parameterCount();
-    SolverContext context{&objective, std::vector<double>(std::size_t(objective.pointCount()) * m)};
-    alglib::minlmstate state;
-    alglib::minlmcreatevj(m, objective.pointCount(), toAlglib(start), state);
-    alglib::minlmsetbc(state, toAlglib(bounds.Lower), toAlglib(bounds.Upper));
+    const int n = objective.pointCount(), m = objective.parameterCount();
+    std::vector<double> jacobian(std::size_t(n) * m);
+    numerics::LeastSquaresProblem problem;
+    problem.Parameters = m;
+    problem.Residuals = n;
+    problem.Start = start;
+    problem.Lower = bounds.Lower;
+    problem.Upper = bounds.Upper;
     // Every slider runs over some hundred steps at most: one scale for all of them.
-    std::vector<double> scale(std::size_t(m), 100.0);
-    alglib::minlmsetscale(state, toAlglib(scale));
-    alglib::minlmsetcond(state, StepTolerance, MaxIterations);
-    alglib::minlmoptimize(state, residualsCallback, jacobianCallback, nullptr, &context);
-    alglib::real_1d_array x;
-    alglib::minlmreport report;
-    alglib::minlmresults(state, x, report);
-    if (report.terminationtype < 0)
-        throw solverFailure(("termination type " + std::to_string(report.terminationtype)).c_str());
-    return std::vector<double>(x.getcontent(), x.getcontent() + m);
+    problem.Scale.assign(std::size_t(m), 100.0);
+    problem.StepTolerance = StepTolerance;
+    problem.MaxIterations = MaxIterations;
+    problem.Values = [&](const double* x, double* f) { objective.residuals(x, f); };
+    problem.ValuesAndJacobian = [&](const double* x, double* f, double* const* rows) {
+        objective.residualsAndJacobian(x, f, jacobian.data());
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j)
+                rows[i][j] = jacobian[std::size_t(i * m + j)];
+    };
+    const numerics::LeastSquaresResult result = numerics::alglib().MinimiseLeastSquares(problem);
+    if (result.TerminationType < 0)
+        throw solverFailure(("termination type " + std::to_string(result.TerminationType)).c_str());
+    return result.X;
 }
 
 } // namespace
@@ -341,8 +322,8 @@ FitResult fitRotationCurve(const FitRequest& request) {
     try {
         steps = objective.diskFree() && objective.haloFree() ? fitBothParts(objective, request.Data)
                                                              : fitOnSteps(objective);
-    } catch (const alglib::ap_error& error) {
-        throw solverFailure(error.msg.c_str());
+    } catch (const numerics::NumericsError& error) {
+        throw solverFailure(error.what());
     }
 
     FitResult result;

@@ -1,5 +1,7 @@
 #include "evolution/MeshGravity.h"
 
+#include "platform/FftwFunctions.h"
+
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -14,7 +16,7 @@ namespace {
 std::mutex plannerMutex;
 
 double* realArray(std::size_t count) {
-    auto* p = static_cast<double*>(fftw_malloc(sizeof(double) * count));
+    auto* p = static_cast<double*>(numerics::fftw().Malloc(sizeof(double) * count));
     if (!p)
         throw std::bad_alloc();
     std::memset(p, 0, sizeof(double) * count);
@@ -22,7 +24,7 @@ double* realArray(std::size_t count) {
 }
 
 fftw_complex* complexArray(std::size_t count) {
-    auto* p = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * count));
+    auto* p = static_cast<fftw_complex*>(numerics::fftw().Malloc(sizeof(fftw_complex) * count));
     if (!p)
         throw std::bad_alloc();
     std::memset(p, 0, sizeof(fftw_complex) * count);
@@ -50,10 +52,12 @@ MeshGravity::MeshGravity(int cells, double halfWidth, double softening)
 
     {
         const std::lock_guard lock(plannerMutex);
-        forward_ = fftw_plan_dft_r2c_2d(padded_, padded_, density_, densityHat_, FFTW_ESTIMATE);
-        inverseX_ = fftw_plan_dft_c2r_2d(padded_, padded_, product_, fieldX_, FFTW_ESTIMATE);
-        inverseY_ = fftw_plan_dft_c2r_2d(padded_, padded_, product_, fieldY_, FFTW_ESTIMATE);
-        inversePotential_ = fftw_plan_dft_c2r_2d(padded_, padded_, product_, potential_, FFTW_ESTIMATE);
+        forward_ =
+            numerics::fftw().PlanRealToComplex2d(padded_, padded_, density_, densityHat_, FFTW_ESTIMATE);
+        inverseX_ = numerics::fftw().PlanComplexToReal2d(padded_, padded_, product_, fieldX_, FFTW_ESTIMATE);
+        inverseY_ = numerics::fftw().PlanComplexToReal2d(padded_, padded_, product_, fieldY_, FFTW_ESTIMATE);
+        inversePotential_ =
+            numerics::fftw().PlanComplexToReal2d(padded_, padded_, product_, potential_, FFTW_ESTIMATE);
     }
 
     // The kernels at every separation the padded mesh can express: index i stands for i cells ahead for
@@ -70,7 +74,7 @@ MeshGravity::MeshGravity(int cells, double halfWidth, double softening)
                     i == cells_ || j == cells_ ? 0.0 : value(dx, dy) * norm;
             }
         }
-        fftw_execute_dft_r2c(forward_, density_, out);
+        numerics::fftw().ExecuteRealToComplex(forward_, density_, out);
     };
     fillKernel([eps2](double dx, double dy) { return -1.0 / std::sqrt(dx * dx + dy * dy + eps2); },
                kernelPotential_);
@@ -94,13 +98,13 @@ MeshGravity::~MeshGravity() {
         const std::lock_guard lock(plannerMutex);
         for (fftw_plan plan : {forward_, inverseX_, inverseY_, inversePotential_})
             if (plan)
-                fftw_destroy_plan(plan);
+                numerics::fftw().DestroyPlan(plan);
     }
     for (void* p :
          {static_cast<void*>(density_), static_cast<void*>(fieldX_), static_cast<void*>(fieldY_),
           static_cast<void*>(potential_), static_cast<void*>(densityHat_), static_cast<void*>(product_),
           static_cast<void*>(kernelX_), static_cast<void*>(kernelY_), static_cast<void*>(kernelPotential_)})
-        fftw_free(p);
+        numerics::fftw().Free(p);
 }
 
 bool MeshGravity::covers(double x, double y) const {
@@ -133,7 +137,7 @@ void MeshGravity::transformField(const fftw_complex* kernel, fftw_plan inverse) 
         product_[n][0] = re;
         product_[n][1] = im;
     }
-    fftw_execute(inverse);
+    numerics::fftw().Execute(inverse);
 }
 
 void MeshGravity::monopolePull(double x, double y, double& ax, double& ay) const {
@@ -168,7 +172,7 @@ void MeshGravity::solve(std::span<const double> x, std::span<const double> y, st
     massCentreX_ = mass > 0.0 ? sumX / mass : 0.0;
     massCentreY_ = mass > 0.0 ? sumY / mass : 0.0;
 
-    fftw_execute(forward_);
+    numerics::fftw().Execute(forward_);
     transformField(kernelX_, inverseX_);
     transformField(kernelY_, inverseY_);
 

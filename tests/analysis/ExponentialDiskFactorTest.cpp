@@ -1,9 +1,9 @@
 #include "reference/ExponentialDiskFactor.h"
 
 #include "QuadBesselReference.h"
+#include "platform/NumericsModule.h"
 
 #include <gtest/gtest.h>
-#include <specialfunctions.h>
 
 #include <cmath>
 #include <vector>
@@ -62,7 +62,7 @@ TEST(AlglibBracket, AgreesWithLibstdcxxBesselFunctions) {
     for (double y :
          {0.005, 0.0059, 0.01, 0.05, 0.1, 0.3, 0.5, 1.0, 1.075, 1.5, 2.0, 3.0, 5.0, 8.0, 12.0, 16.97, 17.0}) {
         const double alglib =
-            alglib::besselk0(y) * alglib::besseli0(y) - alglib::besselk1(y) * alglib::besseli1(y);
+            numerics::besselK0(y) * numerics::besselI0(y) - numerics::besselK1(y) * numerics::besselI1(y);
         const double standard = std::cyl_bessel_k(0.0, y) * std::cyl_bessel_i(0.0, y) -
                                 std::cyl_bessel_k(1.0, y) * std::cyl_bessel_i(1.0, y);
         EXPECT_LT(relativeDifference(alglib, standard), Tolerance)
