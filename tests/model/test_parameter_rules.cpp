@@ -19,11 +19,9 @@ TEST(ParameterRules, DensityRuleShowsTheCentralDensity) {
     };
     auto state = std::make_unique<ModelState>();
     for (const RuleCase& c : cases) {
-        state->DecimalSeparator = '.';
-        applyDensityRule(*state, c.position);
+        applyDensityRule(*state, c.position, '.');
         EXPECT_EQ(state->Texts.Edit2, c.shownWithPoint) << c.position;
-        state->DecimalSeparator = ',';
-        applyDensityRule(*state, c.position);
+        applyDensityRule(*state, c.position, ',');
         EXPECT_EQ(state->Texts.Edit2, c.shownWithComma) << c.position;
     }
 }
@@ -32,11 +30,9 @@ TEST(ParameterRules, ScaleLengthRuleShowsTheScaleLength) {
     const RuleCase cases[] = {{100, "1.00", "1,00"}, {268, "2.68", "2,68"}, {900, "9.00", "9,00"}};
     auto state = std::make_unique<ModelState>();
     for (const RuleCase& c : cases) {
-        state->DecimalSeparator = '.';
-        applyScaleLengthRule(*state, c.position);
+        applyScaleLengthRule(*state, c.position, '.');
         EXPECT_EQ(state->Texts.Edit3, c.shownWithPoint) << c.position;
-        state->DecimalSeparator = ',';
-        applyScaleLengthRule(*state, c.position);
+        applyScaleLengthRule(*state, c.position, ',');
         EXPECT_EQ(state->Texts.Edit3, c.shownWithComma) << c.position;
     }
 }
@@ -46,11 +42,11 @@ TEST(ParameterRules, ScaleLengthRuleShowsTheScaleLength) {
 TEST(ParameterRules, ParametersAreTheNearestDoublesOverTheSliderRanges) {
     auto state = std::make_unique<ModelState>();
     for (int position = 0; position <= 180; ++position) {
-        applyDensityRule(*state, position);
+        applyDensityRule(*state, position, '.');
         ASSERT_EQ(state->DensityFactor, position / 100.0) << position;
     }
     for (int position = 100; position <= 900; ++position) {
-        applyScaleLengthRule(*state, position);
+        applyScaleLengthRule(*state, position, '.');
         ASSERT_EQ(state->ScaleLength, position / 100.0) << position;
     }
 }
@@ -60,8 +56,8 @@ TEST(ParameterRules, RulesLeaveTheGalaxyAlone) {
     state->StarCount = 21300;
     state->Texts.Edit1 = "21300";
     state->Texts.Edit6 = "32.0";
-    applyDensityRule(*state, 50);
-    applyScaleLengthRule(*state, 500);
+    applyDensityRule(*state, 50, '.');
+    applyScaleLengthRule(*state, 500, '.');
     EXPECT_EQ(state->StarCount, 21300);
     EXPECT_EQ(state->Texts.Edit1, "21300");
     EXPECT_EQ(state->Texts.Edit6, "32.0");
