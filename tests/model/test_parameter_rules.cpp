@@ -1,8 +1,14 @@
+#include "model/GenerateDarkHalo.h"
+#include "model/GenerateGalaxy.h"
 #include "model/ParameterRules.h"
+#include "model/PseudoIsothermalHalo.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -61,6 +67,55 @@ TEST(ParameterRules, RulesLeaveTheGalaxyAlone) {
     EXPECT_EQ(state->StarCount, 21300);
     EXPECT_EQ(state->Texts.Edit1, "21300");
     EXPECT_EQ(state->Texts.Edit6, "32.0");
+}
+
+// A mass of `count` model stars (1.5 million suns each) in billions of suns, to the tenth, halves up.
+std::string billionSunsText(std::int64_t count, char separator) {
+    const std::int64_t tenths = (count * 15 + 500) / 1000;
+    return std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
+}
+
+// The separator is a display setting of the window: every number text the model writes takes the one it
+// is handed, and nothing the model builds depends on it.
+TEST(ModelTexts, TakeTheSeparatorTheyAreHandedAndLeaveTheGalaxyAlone) {
+    struct SeparatorCase {
+        char separator;
+        const char* edit2;
+        const char* edit3;
+    };
+    const SeparatorCase cases[] = {{'.', "1.04E-19", "2.68"}, {',', "1,04E-19", "2,68"}};
+    std::int32_t firstStarCount = -1;
+    std::int64_t firstParticleCount = -1;
+    for (const SeparatorCase& c : cases) {
+        auto state = std::make_unique<ModelState>();
+        state->Halo.Enabled = true;
+        state->Halo.DensityPosition = HaloSliders::DensityStart;
+        state->Halo.CoreRadiusPosition = HaloSliders::CoreRadiusStart;
+        applyDensityRule(*state, 117, c.separator);
+        applyScaleLengthRule(*state, 268, c.separator);
+        Random random(7);
+        GenerateGalaxy(*state, random, c.separator);
+        generateDarkHalo(*state, random, c.separator);
+
+        EXPECT_EQ(state->Texts.Edit2, c.edit2);
+        EXPECT_EQ(state->Texts.Edit3, c.edit3);
+        ASSERT_GT(state->StarCount, 0);
+        EXPECT_EQ(state->Texts.Edit1, std::to_string(state->StarCount));
+        EXPECT_EQ(state->Texts.Edit6, billionSunsText(state->StarCount, c.separator));
+        ASSERT_GT(state->Halo.Particles.Count, 0);
+        EXPECT_EQ(state->Halo.MassText, billionSunsText(state->Halo.Particles.Count, c.separator));
+        if (firstStarCount < 0) {
+            firstStarCount = state->StarCount;
+            firstParticleCount = state->Halo.Particles.Count;
+        }
+        EXPECT_EQ(state->StarCount, firstStarCount) << c.separator;
+        EXPECT_EQ(state->Halo.Particles.Count, firstParticleCount) << c.separator;
+
+        // Switched off, the halo shows its empty mass in the same style.
+        state->Halo.Enabled = false;
+        generateDarkHalo(*state, random, c.separator);
+        EXPECT_EQ(state->Halo.MassText, std::string("0") + c.separator + "0");
+    }
 }
 
 } // namespace
