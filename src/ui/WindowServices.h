@@ -18,7 +18,7 @@ public:
     // Asks for a file to read (Open) or write (Save); an empty path means the user cancelled.
     virtual QString chooseFile(FileDialogKind kind, const QString& caption, const QString& suggestedName,
                                const QString& filters) = 0;
-    // '.' or ','; it changes with the language, and the window rewrites the numbers it shows itself.
+    // '.' or ','. It changes with the language; when a group hears of the change, the new one is already set.
     virtual char decimalSeparator() const = 0;
 
 protected:
