@@ -44,10 +44,10 @@ private:
 inline ModelState& largestGalaxy() {
     static const std::unique_ptr<ModelState> state = [] {
         auto s = std::make_unique<ModelState>();
-        applyDensityRule(*s, 180);
-        applyScaleLengthRule(*s, 900);
+        applyDensityRule(*s, 180, '.');
+        applyScaleLengthRule(*s, 900, '.');
         Random random(20240611);
-        GenerateGalaxy(*s, random);
+        GenerateGalaxy(*s, random, '.');
         return s;
     }();
     return *state;

@@ -20,10 +20,10 @@ constexpr HaloParameters DefaultHalo{0.040, 3.0};
 
 std::unique_ptr<ModelState> disk(int densityPosition, int scaleLengthPosition) {
     auto state = std::make_unique<ModelState>();
-    applyDensityRule(*state, densityPosition);
-    applyScaleLengthRule(*state, scaleLengthPosition);
+    applyDensityRule(*state, densityPosition, '.');
+    applyScaleLengthRule(*state, scaleLengthPosition, '.');
     Random random(Seed);
-    GenerateGalaxy(*state, random);
+    GenerateGalaxy(*state, random, '.');
     return state;
 }
 

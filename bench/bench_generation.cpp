@@ -34,17 +34,17 @@ private:
 
 std::unique_ptr<ModelState> stateFor(int scrollBar3Position, int scrollBar4Position) {
     auto state = std::make_unique<ModelState>();
-    applyDensityRule(*state, scrollBar3Position);
-    applyScaleLengthRule(*state, scrollBar4Position);
+    applyDensityRule(*state, scrollBar3Position, '.');
+    applyScaleLengthRule(*state, scrollBar4Position, '.');
     return state;
 }
 
 void BM_GenerateGalaxy(benchmark::State& bench, int scrollBar3Position, int scrollBar4Position) {
     auto state = stateFor(scrollBar3Position, scrollBar4Position);
     Random random(20240601);
-    GenerateGalaxy(*state, random); // first touch of the arrays and the one-time tables, as at start-up
+    GenerateGalaxy(*state, random, '.'); // first touch of the arrays and the one-time tables, as at start-up
     for (auto _ : bench) {
-        GenerateGalaxy(*state, random);
+        GenerateGalaxy(*state, random, '.');
         benchmark::DoNotOptimize(state->StarCount);
     }
     bench.counters["stars"] = state->StarCount;
@@ -53,9 +53,9 @@ void BM_GenerateGalaxy(benchmark::State& bench, int scrollBar3Position, int scro
 void BM_StraightforwardGeneration(benchmark::State& bench, int scrollBar3Position, int scrollBar4Position) {
     auto state = stateFor(scrollBar3Position, scrollBar4Position);
     MersenneTwisterDraws draws(20240601);
-    generateGalaxyCellByCell(*state, draws);
+    generateGalaxyCellByCell(*state, draws, '.');
     for (auto _ : bench) {
-        generateGalaxyCellByCell(*state, draws);
+        generateGalaxyCellByCell(*state, draws, '.');
         benchmark::DoNotOptimize(state->StarCount);
     }
     bench.counters["stars"] = state->StarCount;

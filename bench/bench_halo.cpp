@@ -43,7 +43,7 @@ ModelState& galaxyWithDensestHalo() {
         galaxy.Halo.DensityPosition = HaloSliders::DensityMax;
         galaxy.Halo.CoreRadiusPosition = HaloSliders::CoreRadiusMax;
         haloRandom().skip(10'000'000); // past the disk's draws
-        generateDarkHalo(galaxy, haloRandom());
+        generateDarkHalo(galaxy, haloRandom(), '.');
         return galaxy;
     }();
     return state;
@@ -77,9 +77,9 @@ BENCHMARK(BM_HaloGenerationParticleByParticle)->Unit(benchmark::kMillisecond);
 void BM_HaloGeneration(benchmark::State& bench) {
     ModelState& state = generationState();
     Random random(7);
-    generateDarkHalo(state, random);
+    generateDarkHalo(state, random, '.');
     for (auto _ : bench) {
-        generateDarkHalo(state, random);
+        generateDarkHalo(state, random, '.');
         benchmark::DoNotOptimize(state.Halo.Particles.X.data());
     }
     bench.counters["particles"] = state.Halo.Particles.Count;
@@ -93,10 +93,10 @@ void BM_HaloGenerationFirst(benchmark::State& bench) {
     for (auto _ : bench) {
         bench.PauseTiming();
         state.Halo.Enabled = false;
-        generateDarkHalo(state, random); // switched off: the memory goes back
+        generateDarkHalo(state, random, '.'); // switched off: the memory goes back
         state.Halo.Enabled = true;
         bench.ResumeTiming();
-        generateDarkHalo(state, random);
+        generateDarkHalo(state, random, '.');
         benchmark::DoNotOptimize(state.Halo.Particles.X.data());
     }
 }

@@ -73,7 +73,7 @@ void BM_MeasureAtProbe(benchmark::State& bench) {
         const auto [X, Y] = Presses[press++ % Presses.size()];
         setProbeRadius(galaxy, X, Y);
         setProbePosition(galaxy, X, Y);
-        MeasureAtProbe(galaxy, *surfaces, table);
+        MeasureAtProbe(galaxy, *surfaces, table, '.');
     }
     galaxy.MeasureCount = 0;
 }

@@ -53,9 +53,9 @@ void listStars(ModelState& state, GalaxyDrawSource& draws) {
 
 } // namespace
 
-void generateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws) {
+void generateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws, char decimalSeparator) {
     decideOccupancy(state, draws);
     setCubeCorners(state);
     listStars(state, draws);
-    showGalaxyTotals(state);
+    showGalaxyTotals(state, decimalSeparator);
 }

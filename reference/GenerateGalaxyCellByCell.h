@@ -13,4 +13,4 @@ public:
 // The generation as its rules read, one cell and one draw at a time: a square root, an exponential
 // and a draw for each of the 2,916,000 cells, then a second scan of the grid to list the stars.
 // GenerateGalaxy must match it bit for bit; this one states what that means.
-void generateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws);
+void generateGalaxyCellByCell(ModelState& state, GalaxyDrawSource& draws, char decimalSeparator);

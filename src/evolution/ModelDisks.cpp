@@ -8,10 +8,11 @@ namespace evolution {
 
 void buildModelDisk(ModelState& state, ModelDisk disk, std::uint64_t seed) {
     const bool largest = disk == ModelDisk::Largest;
-    applyDensityRule(state, largest ? 180 : 117);
-    applyScaleLengthRule(state, largest ? 900 : 268);
+    // The fields' texts these write are shown nowhere here; the point will do for them.
+    applyDensityRule(state, largest ? 180 : 117, '.');
+    applyScaleLengthRule(state, largest ? 900 : 268, '.');
     Random random(seed);
-    GenerateGalaxy(state, random);
+    GenerateGalaxy(state, random, '.');
 }
 
 } // namespace evolution

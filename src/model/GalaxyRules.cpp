@@ -47,11 +47,11 @@ void setCubeCorners(ModelState& state) {
                           {Low, Low, High}}};
 }
 
-void showGalaxyTotals(ModelState& state) {
+void showGalaxyTotals(ModelState& state, char decimalSeparator) {
     state.Texts.Edit1 = std::to_string(state.StarCount);
     // In extended precision: with doubles, some counts that are odd multiples of 100 fall on the wrong
     // side of the display tie (21300 stars must show 32.0).
     const long double billions =
         static_cast<long double>(state.StarCount) * units::StarMassLong / units::BillionSolarMassesLong;
-    state.Texts.Edit6 = formatFixed(billions, 4, 1, state.DecimalSeparator);
+    state.Texts.Edit6 = formatFixed(billions, 4, 1, decimalSeparator);
 }

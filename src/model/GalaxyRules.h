@@ -34,5 +34,6 @@ int integerSquareRoot(int value);
 // The eight corners of the reference cube, the same on every run.
 void setCubeCorners(ModelState& state);
 
-// Edit1 (the number of stars) and Edit6 (their mass in billions of solar masses) from StarCount.
-void showGalaxyTotals(ModelState& state);
+// Edit1 (the number of stars) and Edit6 (their mass in billions of solar masses, with decimalSeparator)
+// from StarCount.
+void showGalaxyTotals(ModelState& state, char decimalSeparator);

@@ -202,12 +202,12 @@ std::int64_t haloParticleCount(const HaloParameters& halo) {
     return std::llround(haloEnclosedMass(units::HaloEdgeKpc, halo) / units::StarMassInSolarMasses);
 }
 
-void generateDarkHalo(ModelState& state, Random& random) {
+void generateDarkHalo(ModelState& state, Random& random, char decimalSeparator) {
     DarkHalo& halo = state.Halo;
     if (!halo.Enabled) {
         releaseParticles(halo.Particles);
         halo.Built = {};
-        showHaloTotals(halo, state.DecimalSeparator);
+        showHaloTotals(halo, decimalSeparator);
         return;
     }
     if (halo.DensityPosition < HaloSliders::DensityMin || halo.DensityPosition > HaloSliders::DensityMax ||
@@ -231,5 +231,5 @@ void generateDarkHalo(ModelState& state, Random& random) {
     makeRoom(halo.Particles, std::size_t(count));
     halo.Built = parameters;
     drawParticles(halo.Particles, parameters, radiusTable, random);
-    showHaloTotals(halo, state.DecimalSeparator);
+    showHaloTotals(halo, decimalSeparator);
 }

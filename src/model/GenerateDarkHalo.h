@@ -33,8 +33,8 @@ Random haloDraws(std::uint64_t seed, std::uint64_t galaxyNumber);
 //
 // The radius is inverse-transform sampled from the enclosed mass, m(<r) proportional to x - arctan x with
 // x = r / r_c, up to units::HaloEdgeKpc; the direction is uniform on the sphere. Writes the particles,
-// their view copies, Built and the two texts.
+// their view copies, Built and the two texts, the mass with decimalSeparator.
 //
 // With the halo switched off it draws nothing and returns the particles' memory. A slider position
 // outside its range throws HaloSettingError before anything changes.
-void generateDarkHalo(ModelState& state, Random& random);
+void generateDarkHalo(ModelState& state, Random& random, char decimalSeparator);

@@ -195,11 +195,11 @@ void decideOccupancyAndList(ModelState& state, const DiskThresholds& thresholds,
 
 } // namespace
 
-void GenerateGalaxy(ModelState& state, Random& random) {
+void GenerateGalaxy(ModelState& state, Random& random, char decimalSeparator) {
     DiskThresholds& thresholds = state.Caches.thresholds();
     thresholds.tabulate(state.DensityFactor, state.ScaleLength);
     emptyListedCells(state);
     decideOccupancyAndList(state, thresholds, random);
     setCubeCorners(state);
-    showGalaxyTotals(state);
+    showGalaxyTotals(state, decimalSeparator);
 }

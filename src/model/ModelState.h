@@ -36,7 +36,8 @@ constexpr int gridIndex(int i, int j, int k) {
     return ((i - 1) * GridCellsJ + (j - 1)) * GridCellsK + (k - 1);
 }
 
-// The texts of the four read-only fields of the density group; the window shows them.
+// The texts of the four read-only fields of the density group; the window shows them. Their numbers carry
+// the decimal separator the window handed to the routine that wrote them: the state keeps no display setting.
 struct DisplayTexts {
     std::string Edit1; // number of model stars
     std::string Edit2; // central density in kg/m^3
@@ -81,8 +82,5 @@ struct ModelState {
 
     double DensityPlotHeight = 0.0; // pixels
 
-    // The decimal separator of every number text the model and the measurement table write, handed in by
-    // the window: the user's locale in German, the point in English.
-    char DecimalSeparator = '.';
     DisplayTexts Texts;
 };

@@ -10,13 +10,13 @@ constexpr long double StartDensityFactor = 1.17L;
 
 // The rules compute in extended precision and round to double only when storing: position * 0.01 in
 // doubles would miss the nearest double of 0.35, 0.41, 0.47, ... and so change every galaxy built there.
-void applyDensityRule(ModelState& state, int scrollBar3Position) {
+void applyDensityRule(ModelState& state, int scrollBar3Position, char decimalSeparator) {
     state.DensityFactor = static_cast<double>(scrollBar3Position * 0.01L);
     const long double centralDensity = StartDensity * state.DensityFactor / StartDensityFactor;
-    state.Texts.Edit2 = formatScientific(centralDensity, 3, 2, state.DecimalSeparator);
+    state.Texts.Edit2 = formatScientific(centralDensity, 3, 2, decimalSeparator);
 }
 
-void applyScaleLengthRule(ModelState& state, int scrollBar4Position) {
+void applyScaleLengthRule(ModelState& state, int scrollBar4Position, char decimalSeparator) {
     state.ScaleLength = static_cast<double>(scrollBar4Position / 100.0L);
-    state.Texts.Edit3 = formatFixed(state.ScaleLength, 3, 2, state.DecimalSeparator);
+    state.Texts.Edit3 = formatFixed(state.ScaleLength, 3, 2, decimalSeparator);
 }

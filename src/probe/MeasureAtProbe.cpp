@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& table) {
+void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& table, char decimalSeparator) {
     // Checked before the pass over all stars, so a refused measurement leaves even ProbeForce alone.
     if (measurementStoreIsFull(state))
         throw MeasurementStoreFull();
@@ -28,5 +28,5 @@ void MeasureAtProbe(ModelState& state, Surfaces& surfaces, MeasurementTable& tab
     state.ProbeForce = probeForce;
     state.ProbeStarForce = starsAlongRadius / probeDistance;
     const double v = std::sqrt(speedSquared) / units::MetersPerKilometer;
-    RecordMeasurement(state, surfaces, table, v);
+    RecordMeasurement(state, surfaces, table, v, decimalSeparator);
 }

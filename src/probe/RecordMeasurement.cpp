@@ -28,7 +28,8 @@ bool measurementStoreIsFull(const ModelState& state) {
     return state.MeasureCount >= MeasurementCapacity;
 }
 
-void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& table, double v) {
+void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& table, double v,
+                       char decimalSeparator) {
     if (measurementStoreIsFull(state))
         throw MeasurementStoreFull();
     if (state.MeasureCount < 0)
@@ -44,10 +45,9 @@ void RecordMeasurement(ModelState& state, Surfaces& surfaces, MeasurementTable& 
     const int n = state.MeasureCount;
     state.Measurements[n - 1] = Measurement{state.ProbeRadius, v, state.ProbeForce, state.ProbeStarForce};
 
-    const char separator = state.DecimalSeparator;
-    table.setCell(1, n, formatScientific(state.ProbeRadius, 3, 2, separator));
-    table.setCell(2, n, formatScientific(state.ProbeForce, 3, 2, separator));
-    table.setCell(3, n, formatFixed(v, 4, 1, separator));
+    table.setCell(1, n, formatScientific(state.ProbeRadius, 3, 2, decimalSeparator));
+    table.setCell(2, n, formatScientific(state.ProbeForce, 3, 2, decimalSeparator));
+    table.setCell(3, n, formatFixed(v, 4, 1, decimalSeparator));
     table.setCell(0, n, std::to_string(n));
     table.setRowCount(n + 1);
     if (table.rowCount() > VisibleDataRows)

@@ -39,7 +39,7 @@ void describe(QWidget* widget, const QString& description) {
 }
 
 void describeShownValues(TForm1& f) {
-    const char separator = f.state().DecimalSeparator;
+    const char separator = f.decimalSeparator();
     const auto number = [separator](double value) {
         return QString::fromStdString(formatFixed(value, 15, 2, separator));
     };

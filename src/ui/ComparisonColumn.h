@@ -31,8 +31,8 @@ public:
     // over the right-hand group, the diagrams and the table, which the fit panel does not need.
     static constexpr int OverlayLeft = 624, OverlayWidth = 377;
 
-    // A child of the window; numbers in state's decimal separator, measurements and pictures from state
-    // and surfaces.
+    // A child of the window; numbers in the window's decimal separator (services), measurements and
+    // pictures from state and surfaces.
     ComparisonColumn(QWidget* window, WindowServices& services, ModelState& state, Surfaces& surfaces);
 
     // The fit panel the column lives and dies with (Ctrl+L on it opens the galaxy lab), and the panel's

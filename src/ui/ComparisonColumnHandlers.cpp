@@ -110,7 +110,8 @@ void ComparisonColumn::showOutsideNote() {
     // the user then knows the galaxy is not missing but beyond this diagram.
     const ObservedCurve* curve = shownCurve();
     const int above = curve && outsidePoints_ > 0 ? pointsAboveDiagram(*curve) : 0;
-    const QString top = columnNumber(std::floor(FitDiagram::MaxSpeedKmPerS), 3, 0, state_.DecimalSeparator);
+    const QString top =
+        columnNumber(std::floor(FitDiagram::MaxSpeedKmPerS), 3, 0, services_.decimalSeparator());
     QString note;
     if (above > 0 && above == outsidePoints_ && above == int(curve->Points.size()))
         note = tr("Alle %1 Punkte liegen über dem Bereich des Diagramms (bis %2 km/s)").arg(above).arg(top);
@@ -158,7 +159,7 @@ void ComparisonColumn::FitHaloSliderChange() {
 }
 
 void ComparisonColumn::showHaloValues() {
-    const char separator = state_.DecimalSeparator;
+    const char separator = services_.decimalSeparator();
     const HaloParameters halo = haloParametersAt(HaloDensity->value(), HaloCore->value());
     // Three significant digits over the logarithmic scale's four decades: 0.00102 to 10.0.
     const int densityDecimals = std::clamp(2 - int(std::floor(std::log10(halo.CentralDensity))), 0, 5);
@@ -184,8 +185,8 @@ void ComparisonColumn::showGalaxyInfo() {
     GalaxyInfo->setToolTip(name);
     QString info = GalaxyInfo->fontMetrics().elidedText(name, Qt::ElideMiddle, GalaxyInfo->width());
     if (curve->DistanceMpc > 0)
-        info +=
-            tr(", Entfernung %1 Mpc").arg(columnNumber(curve->DistanceMpc, 4, 2, state_.DecimalSeparator));
+        info += tr(", Entfernung %1 Mpc")
+                    .arg(columnNumber(curve->DistanceMpc, 4, 2, services_.decimalSeparator()));
     if (!curve->Source.empty())
         info += "\n" + tr("Quelle: %1").arg(QString::fromStdString(curve->Source));
     info += "\n" + (curve->HasVisibleMatter ? tr("Sichtbare Materie: aus den Daten der Galaxie")
@@ -245,7 +246,7 @@ void ComparisonColumn::showFitQuality() {
         return;
     }
     const FitResult& result = *lastFit_;
-    const char separator = state_.DecimalSeparator;
+    const char separator = services_.decimalSeparator();
     QString quality =
         tr("Mittlere Abweichung (RMS): %1 km/s").arg(columnNumber(result.RmsKmPerS, 4, 1, separator));
     if (result.ChiSquaredPerDegreeOfFreedom)
@@ -320,7 +321,7 @@ void ComparisonColumn::ExportClick() {
             const auto inInterfaceLanguage = [](const char* source) {
                 return QCoreApplication::translate("MeasurementExport", source).toStdString();
             };
-            const std::string csv = measurementsCsv(state_, state_.DecimalSeparator, true,
+            const std::string csv = measurementsCsv(state_, services_.decimalSeparator(), true,
                                                     measurementCsvHeads(inInterfaceLanguage));
             written = file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
         }

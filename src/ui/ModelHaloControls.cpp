@@ -6,6 +6,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/AccessibleValues.h"
 #include "ui/WidgetLook.h"
+#include "ui/WindowServices.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -75,7 +76,8 @@ QString haloValueText(const char* source) {
 
 } // namespace
 
-ModelHaloControls::ModelHaloControls(QGroupBox* group, ModelState& state) : QWidget(group), state_(state) {
+ModelHaloControls::ModelHaloControls(QGroupBox* group, const WindowServices& window, ModelState& state)
+    : QWidget(group), window_(window), state_(state) {
     setGeometry(group->rect());
     // "Halo zeigen" beside "Würfel sichtbar": both only change what the 3D view draws.
     CheckBoxHaloShown = haloCheckBox(this, "CheckBoxHaloShown", 180, 64, 120, 17);
@@ -122,7 +124,7 @@ void ModelHaloControls::retranslate() {
 void ModelHaloControls::showValues() {
     const HaloParameters halo =
         HaloSliders::parameters(ScrollBarHaloDensity->value(), ScrollBarHaloCore->value());
-    const char separator = state_.DecimalSeparator;
+    const char separator = window_.decimalSeparator();
     EditHaloDensity->setText(QString::fromStdString(formatFixed(halo.CentralDensity, 3, 3, separator)));
     EditHaloCore->setText(QString::fromStdString(formatFixed(halo.CoreRadius, 2, 1, separator)));
     EditHaloCount->setText(QString::fromStdString(state_.Halo.CountText));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 struct ModelState;
+class WindowServices;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -20,8 +21,8 @@ class QScrollBar;
 class ModelHaloControls : public QWidget {
     Q_OBJECT
 public:
-    // The settings go to state.Halo; the values are shown in state's decimal separator.
-    ModelHaloControls(QGroupBox* group, ModelState& state);
+    // The settings go to state.Halo; the values are shown in the window's decimal separator.
+    ModelHaloControls(QGroupBox* group, const WindowServices& window, ModelState& state);
 
     // Shows the sliders' values and the particle count and mass of the halo built last.
     void showValues();
@@ -48,6 +49,7 @@ private:
     void HaloSliderChange();
     void HaloShownClick();
 
+    const WindowServices& window_;
     ModelState& state_;
     QLabel* labelDensity_ = nullptr;
     QLabel* labelCore_ = nullptr;

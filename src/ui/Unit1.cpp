@@ -64,7 +64,7 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     // Before anything asks for the window's accessible node.
     hideCoveredControlsFromScreenReaders(metaObject()->className());
     localeSeparator_ = localeDecimalSeparator();
-    state_.DecimalSeparator = localeSeparator_;
+    decimalSeparator_ = localeSeparator_;
     // The language before anything is drawn: the pictures and the info picture are made once, in it.
     if (language != Language::German) {
         language_ = language;
@@ -273,9 +273,9 @@ void TForm1::FormCreate() {
         surfaces_.FitBackground.draw(0, 0, surfaces_.Image5);
         surfaces_.ClipBitmap.fill(Colors::White);
         surfaces_.SceneBitmap.fill(Colors::Black);
-        applyScaleLengthRule(state_, ScrollBar4->value());
+        applyScaleLengthRule(state_, ScrollBar4->value(), decimalSeparator_);
         StringGrid1->setColumnWidth(0, 24);
-        applyDensityRule(state_, ScrollBar3->value());
+        applyDensityRule(state_, ScrollBar3->value(), decimalSeparator_);
         setUpTableHeader(table_);
         state_.View3D = true;
         state_.CubeVisible = true;
@@ -311,12 +311,12 @@ void TForm1::Button1Click() {
         Random haloRandom = haloDraws(startSeed_, galaxyNumber_++);
         if (state_.View3D) {
             PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
-            GenerateGalaxy(state_, random_);
-            generateDarkHalo(state_, haloRandom);
+            GenerateGalaxy(state_, random_, decimalSeparator_);
+            generateDarkHalo(state_, haloRandom, decimalSeparator_);
             RenderScene(state_, surfaces_, ScrollBar1->value(), ScrollBar2->value());
         } else {
-            GenerateGalaxy(state_, random_);
-            generateDarkHalo(state_, haloRandom);
+            GenerateGalaxy(state_, random_, decimalSeparator_);
+            generateDarkHalo(state_, haloRandom, decimalSeparator_);
             refreshPaintBox1(state_, surfaces_);
             DrawFaceOnMap(state_, surfaces_.PaintBox1, surfaces_.MapUnitName);
         }
@@ -454,14 +454,14 @@ void TForm1::ScrollBar2Change() {
 
 void TForm1::ScrollBar3Change() {
     guarded([this] {
-        applyDensityRule(state_, ScrollBar3->value());
+        applyDensityRule(state_, ScrollBar3->value(), decimalSeparator_);
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
     });
 }
 
 void TForm1::ScrollBar4Change() {
     guarded([this] {
-        applyScaleLengthRule(state_, ScrollBar4->value());
+        applyScaleLengthRule(state_, ScrollBar4->value(), decimalSeparator_);
         PrepareDensityPlot(state_, surfaces_, ScrollBar3->value());
     });
 }
@@ -485,7 +485,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
         setProbeRadius(state_, X, Y);
         Memo1->hide();
         setProbePosition(state_, X, Y);
-        MeasureAtProbe(state_, surfaces_, table_);
+        MeasureAtProbe(state_, surfaces_, table_, decimalSeparator_);
     });
 }
 

@@ -73,6 +73,10 @@ public:
     // Whether the work beneath the info panel is done (always, unless it was left until first needed).
     bool started() const { return started_; }
 
+    // The separator every number the window shows is written with: the locale's in German, the point in
+    // English. The window hands it to each routine that writes a number text.
+    char decimalSeparator() const override { return decimalSeparator_; }
+
     ModelState& state() { return state_; }
     Surfaces& surfaces() { return surfaces_; }
     const MeasurementTable& table() const { return table_; }
@@ -218,6 +222,7 @@ private:
     Translations translations_;
     Language language_ = Language::German;
     char localeSeparator_ = '.';
+    char decimalSeparator_ = '.';
     ModelState state_;
     Surfaces surfaces_;
     MeasurementTable table_;

@@ -16,7 +16,7 @@
 #include <QScrollBar>
 
 void TForm1::buildFeatureGroups() {
-    ModelHalo = new ModelHaloControls(GroupBox2, state_);
+    ModelHalo = new ModelHaloControls(GroupBox2, *this, state_);
     // Beneath the cube's switch, which lies inside the halo's layer.
     ModelHalo->stackUnder(CheckBox2);
     Comparison = new ComparisonColumn(this, *this, state_, surfaces_);

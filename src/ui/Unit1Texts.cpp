@@ -122,7 +122,9 @@ void TForm1::retranslate() {
     LanguageEnglish->setChecked(language_ == Language::English);
 
     // German numbers follow the user's locale; English ones always take the point.
-    changeDecimalSeparator(state_, table_, language_ == Language::English ? '.' : localeSeparator_);
+    const char separator = language_ == Language::English ? '.' : localeSeparator_;
+    changeDecimalSeparator(state_, table_, decimalSeparator_, separator);
+    decimalSeparator_ = separator;
     retranslatePictures();
     showStartSeed(seedText, Button1, startSeed_);
     // After the captions: buttons are named by them.

@@ -70,9 +70,8 @@ TEST(GenerateDarkHalo, HasOneParticleOfAStarsMassPerStarMassOfTheHalo) {
     EXPECT_LE(densest, HaloParticleCapacity);
 
     auto state = haloState(HaloSliders::DensityStart, HaloSliders::CoreRadiusStart);
-    state->DecimalSeparator = ',';
     Random random(3);
-    generateDarkHalo(*state, random);
+    generateDarkHalo(*state, random, ',');
     const std::int64_t count = state->Halo.Particles.Count;
     EXPECT_EQ(count, haloParticleCount(state->Halo.Built));
     EXPECT_EQ(state->Halo.CountText, std::to_string(count));
@@ -89,7 +88,7 @@ TEST(GenerateDarkHalo, PlacesEachParticleWhereTheParticleByParticleGenerationDoe
     Random fastRandom(11), plainRandom(11);
     fastRandom.skip(123457);
     plainRandom.skip(123457);
-    generateDarkHalo(*fast, fastRandom);
+    generateDarkHalo(*fast, fastRandom, '.');
     generateDarkHaloParticleByParticle(*plain, plainRandom);
     const HaloParticles &f = fast->Halo.Particles, &p = plain->Halo.Particles;
     ASSERT_EQ(f.Count, p.Count);
@@ -137,15 +136,15 @@ TEST(GenerateDarkHalo, LeavesTheDiskAndEveryDiskDrawAsTheyAre) {
     auto withHalo = haloState(HaloSliders::DensityStart, HaloSliders::CoreRadiusStart);
     auto without = std::make_unique<ModelState>();
     for (ModelState* s : {withHalo.get(), without.get()}) {
-        applyDensityRule(*s, 117);
-        applyScaleLengthRule(*s, 268);
+        applyDensityRule(*s, 117, '.');
+        applyScaleLengthRule(*s, 268, '.');
     }
     Random a(99), b(99);
-    GenerateGalaxy(*withHalo, a);
+    GenerateGalaxy(*withHalo, a, '.');
     const std::uint64_t afterDisk = a.position();
-    generateDarkHalo(*withHalo, a);
-    GenerateGalaxy(*without, b);
-    generateDarkHalo(*without, b);
+    generateDarkHalo(*withHalo, a, '.');
+    GenerateGalaxy(*without, b, '.');
+    generateDarkHalo(*without, b, '.');
     EXPECT_EQ(b.position(), afterDisk) << "a switched-off halo draws nothing";
     EXPECT_EQ(a.position(), afterDisk + 3 * std::uint64_t(withHalo->Halo.Particles.Count));
     ASSERT_EQ(withHalo->StarCount, without->StarCount);
@@ -167,17 +166,17 @@ TEST(GenerateDarkHalo, LeavesTheDiskAndEveryDiskDrawAsTheyAre) {
 TEST(GenerateDarkHalo, TakesMemoryOnlyWhileSwitchedOn) {
     auto state = haloState(HaloSliders::DensityStart, HaloSliders::CoreRadiusStart);
     Random random(5);
-    generateDarkHalo(*state, random);
+    generateDarkHalo(*state, random, '.');
     const HaloParticles& p = state->Halo.Particles;
     EXPECT_GE(p.X.capacity(), std::size_t(p.Count));
     EXPECT_GE(p.View.capacity(), std::size_t(p.Count));
     // A smaller halo keeps the memory, so a rebuild touches nothing fresh; its count follows the halo.
     state->Halo.DensityPosition = 10;
-    generateDarkHalo(*state, random);
+    generateDarkHalo(*state, random, '.');
     EXPECT_EQ(p.Count, haloParticleCount(HaloSliders::parameters(10, HaloSliders::CoreRadiusStart)));
     EXPECT_EQ(p.X.size(), std::size_t(p.Count));
     state->Halo.Enabled = false;
-    generateDarkHalo(*state, random);
+    generateDarkHalo(*state, random, '.');
     EXPECT_EQ(p.Count, 0);
     for (const std::size_t capacity : {p.X.capacity(), p.Y.capacity(), p.Z.capacity(), p.View.capacity()})
         EXPECT_EQ(capacity, 0u);
@@ -187,7 +186,7 @@ TEST(GenerateDarkHalo, TakesMemoryOnlyWhileSwitchedOn) {
 TEST(GenerateDarkHalo, RefusesSliderPositionsOutsideTheirRangesAndKeepsTheHalo) {
     auto state = haloState(HaloSliders::DensityStart, HaloSliders::CoreRadiusStart);
     Random random(8);
-    generateDarkHalo(*state, random);
+    generateDarkHalo(*state, random, '.');
     const std::int32_t count = state->Halo.Particles.Count;
     const float firstX = state->Halo.Particles.X[0];
     const std::uint64_t position = random.position();
@@ -195,7 +194,7 @@ TEST(GenerateDarkHalo, RefusesSliderPositionsOutsideTheirRangesAndKeepsTheHalo) 
     for (const auto& [density, core] : bad) {
         state->Halo.DensityPosition = density;
         state->Halo.CoreRadiusPosition = core;
-        EXPECT_THROW(generateDarkHalo(*state, random), std::invalid_argument) << density << ", " << core;
+        EXPECT_THROW(generateDarkHalo(*state, random, '.'), std::invalid_argument) << density << ", " << core;
         EXPECT_EQ(state->Halo.Particles.Count, count);
         EXPECT_EQ(state->Halo.Particles.X[0], firstX);
         EXPECT_EQ(random.position(), position);
@@ -212,7 +211,7 @@ TEST(GenerateDarkHalo, FollowsTheEnclosedMassOfItsLawWithinShotNoise) {
     for (const Case& c : cases) {
         auto state = haloState(c.density, c.core);
         Random random(c.seed);
-        generateDarkHalo(*state, random);
+        generateDarkHalo(*state, random, '.');
         const HaloParticles& p = state->Halo.Particles;
         const HaloParameters& halo = state->Halo.Built;
         const double n = p.Count;
@@ -238,7 +237,7 @@ TEST(GenerateDarkHalo, FollowsTheEnclosedMassOfItsLawWithinShotNoise) {
 TEST(GenerateDarkHalo, SpreadsItsDirectionsEvenlyOverTheSphere) {
     auto state = haloState(HaloSliders::DensityStart, HaloSliders::CoreRadiusStart);
     Random random(21);
-    generateDarkHalo(*state, random);
+    generateDarkHalo(*state, random, '.');
     const HaloParticles& p = state->Halo.Particles;
     const double n = p.Count;
     // Each octant holds an eighth, and each axis carries a third of the squared radius.

@@ -85,8 +85,8 @@ TEST(GenerateGalaxy, MatchesTheCellByCellGenerationBitForBit) {
             RandomDraws plainDraws(plainRandom);
             // Twice on the same state: the second galaxy must replace every cell of the first.
             for (int run = 1; run <= 2; ++run) {
-                GenerateGalaxy(*fast, fastRandom);
-                generateGalaxyCellByCell(*plain, plainDraws);
+                GenerateGalaxy(*fast, fastRandom, '.');
+                generateGalaxyCellByCell(*plain, plainDraws, '.');
                 expectSameGalaxy(*fast, *plain, what + ", run " + std::to_string(run));
                 EXPECT_EQ(fastRandom.position(), plainRandom.position()) << what;
             }
@@ -109,8 +109,8 @@ TEST(GenerateGalaxy, ARejectedJitterDrawShiftsTheUpperHalfAsTheCellByCellGenerat
         auto plain = stateWith(1.17, 2.68);
         Random fastRandom(seed), plainRandom(seed);
         RandomDraws plainDraws(plainRandom);
-        GenerateGalaxy(*fast, fastRandom);
-        generateGalaxyCellByCell(*plain, plainDraws);
+        GenerateGalaxy(*fast, fastRandom, '.');
+        generateGalaxyCellByCell(*plain, plainDraws, '.');
         expectSameGalaxy(*fast, *plain, vectorUnitName(unit));
         EXPECT_EQ(fastRandom.position(), plainRandom.position()) << vectorUnitName(unit);
         EXPECT_EQ(fastRandom.position(), GridCellCount + 3 * std::uint64_t(fast->StarCount) + 1);
@@ -139,7 +139,7 @@ TEST(GenerateGalaxy, DrawsOneRealPerCellThenThreeIntegersPerStar) {
     auto state = stateWith(1.17, 2.68);
     Random random(8);
     RecordingDraws draws(random);
-    generateGalaxyCellByCell(*state, draws);
+    generateGalaxyCellByCell(*state, draws, '.');
     ASSERT_GT(state->StarCount, 20000);
     ASSERT_EQ(draws.calls.size(), static_cast<std::size_t>(GridCellCount) + 3u * state->StarCount);
     for (int n = 0; n < GridCellCount; ++n)
@@ -178,7 +178,7 @@ TEST(generateGalaxyCellByCell, ScriptedDrawsShowCellOrderLayersRadiusAndJitter) 
         gridIndex(270, 8, 270), // layer y = 3: never a star
         gridIndex(540, 5, 271), // just outside the rim
     });
-    generateGalaxyCellByCell(*state, draws);
+    generateGalaxyCellByCell(*state, draws, '.');
 
     EXPECT_EQ(draws.realDraws, GridCellCount);
     ASSERT_EQ(state->StarCount, 4);
@@ -213,7 +213,7 @@ TEST(GenerateGalaxy, GalaxyInvariantsAndTheSaturatedCentre) {
         SCOPED_TRACE("factor " + std::to_string(c.densityFactor));
         auto state = stateWith(c.densityFactor, c.scaleLength);
         Random random(21);
-        GenerateGalaxy(*state, random);
+        GenerateGalaxy(*state, random, '.');
         const ModelState& s = *state;
 
         ASSERT_GT(s.StarCount, 0);
@@ -266,7 +266,7 @@ TEST(GenerateGalaxy, MeanStarCountFollowsTheDensityLaw) {
         Random random(1000);
         double total = 0;
         for (int run = 0; run < Runs; ++run) {
-            GenerateGalaxy(*state, random);
+            GenerateGalaxy(*state, random, '.');
             total += state->StarCount;
         }
         EXPECT_NEAR(total / Runs, c.meanCount, 4 * c.countDeviation / std::sqrt(double(Runs)))
@@ -279,9 +279,9 @@ TEST(GenerateGalaxy, EveryRunAndEverySeedGivesAnotherGalaxy) {
     auto second = stateWith(1.17, 2.68);
     auto otherSeed = stateWith(1.17, 2.68);
     Random random(31), otherRandom(32);
-    GenerateGalaxy(*first, random);
-    GenerateGalaxy(*second, random); // the generator goes on from run to run
-    GenerateGalaxy(*otherSeed, otherRandom);
+    GenerateGalaxy(*first, random, '.');
+    GenerateGalaxy(*second, random, '.'); // the generator goes on from run to run
+    GenerateGalaxy(*otherSeed, otherRandom, '.');
     EXPECT_FALSE(first->StarGrid == second->StarGrid);
     EXPECT_FALSE(first->StarGrid == otherSeed->StarGrid);
     EXPECT_FALSE(second->StarGrid == otherSeed->StarGrid);
@@ -290,10 +290,10 @@ TEST(GenerateGalaxy, EveryRunAndEverySeedGivesAnotherGalaxy) {
 TEST(GenerateGalaxy, DensityFactorZeroEmptiesTheGalaxy) {
     auto state = stateWith(1.17, 2.68);
     Random random(4);
-    GenerateGalaxy(*state, random);
+    GenerateGalaxy(*state, random, '.');
     ASSERT_GT(state->StarCount, 0);
     state->DensityFactor = 0.0;
-    GenerateGalaxy(*state, random);
+    GenerateGalaxy(*state, random, '.');
     EXPECT_EQ(state->StarCount, 0);
     EXPECT_EQ(occupiedCells(*state), 0);
     EXPECT_EQ(state->Texts.Edit1, "0");
@@ -304,14 +304,14 @@ TEST(GenerateGalaxy, ZeroScaleLengthIsAnInvalidOperationAtTheCentre) {
     auto state = stateWith(1.17, 0.0);
     Random random(3);
     RandomDraws draws(random);
-    EXPECT_THROW(GenerateGalaxy(*state, random), InvalidFloatOperation);
-    EXPECT_THROW(generateGalaxyCellByCell(*state, draws), InvalidFloatOperation);
+    EXPECT_THROW(GenerateGalaxy(*state, random, '.'), InvalidFloatOperation);
+    EXPECT_THROW(generateGalaxyCellByCell(*state, draws, '.'), InvalidFloatOperation);
 }
 
 TEST(GenerateGalaxy, ListsStopAtCapacityAndTheGridKeepsOnlyListedStars) {
     auto state = stateWith(1000.0, 9.00); // p >= 1 in the whole disk: about 1.15 million certain stars
     Random random(6);
-    GenerateGalaxy(*state, random);
+    GenerateGalaxy(*state, random, '.');
     ASSERT_EQ(state->StarCount, StarCapacity);
     EXPECT_EQ(occupiedCells(*state), StarCapacity);
     EXPECT_EQ(random.position(), static_cast<std::uint64_t>(GridCellCount) + 3u * StarCapacity);
@@ -373,7 +373,7 @@ TEST(OccupationRule, EachCellsChanceFallsExponentiallyWithItsThreeDimensionalDis
         };
         auto fast = stateWith(parameters.densityFactor, parameters.scaleLength);
         Random random(5);
-        GenerateGalaxy(*fast, random);
+        GenerateGalaxy(*fast, random, '.');
         const DiskThresholds* thresholds = fast->Caches.tabulatedThresholds();
         ASSERT_TRUE(thresholds);
         std::map<int, double> exactly, justAbove;
@@ -390,8 +390,8 @@ TEST(OccupationRule, EachCellsChanceFallsExponentiallyWithItsThreeDimensionalDis
         auto hits = stateWith(parameters.densityFactor, parameters.scaleLength);
         auto misses = stateWith(parameters.densityFactor, parameters.scaleLength);
         DrawsAtCells hitDraws(exactly), missDraws(justAbove);
-        generateGalaxyCellByCell(*hits, hitDraws);
-        generateGalaxyCellByCell(*misses, missDraws);
+        generateGalaxyCellByCell(*hits, hitDraws, '.');
+        generateGalaxyCellByCell(*misses, missDraws, '.');
         for (const Cell& cell : cells) {
             const int index = gridIndex(cell.i, cell.j, cell.k);
             if (expectedChance(cell) >= 1.0)
@@ -429,15 +429,14 @@ TEST(GalaxyTotals, MassRoundsHalfUpForEveryTieOfTheStarCount) {
     // the odd multiples of 100, which must all round up.
     for (int count = 100; count < StarCapacity; count += 200) {
         state->StarCount = count;
-        showGalaxyTotals(*state);
+        showGalaxyTotals(*state, '.');
         const int tenths = (15 * count + 500) / 1000;
         ASSERT_EQ(state->Texts.Edit6, std::to_string(tenths / 10) + "." + std::to_string(tenths % 10))
             << count;
         ASSERT_EQ(state->Texts.Edit1, std::to_string(count));
     }
-    state->DecimalSeparator = ',';
     state->StarCount = 21300;
-    showGalaxyTotals(*state);
+    showGalaxyTotals(*state, ',');
     EXPECT_EQ(state->Texts.Edit6, "32,0");
 }
 

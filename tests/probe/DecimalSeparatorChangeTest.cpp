@@ -9,7 +9,6 @@ namespace {
 TEST(DecimalSeparatorChange, RewritesFieldsAndDataCellsOnlyAndBack) {
     const auto owned = std::make_unique<ModelState>();
     ModelState& state = *owned;
-    state.DecimalSeparator = ',';
     state.Texts = {"21340", "1,04E-19", "2,68", "32,0"};
     state.Halo.MassText = "183,2";
     MeasurementTable table;
@@ -20,8 +19,7 @@ TEST(DecimalSeparatorChange, RewritesFieldsAndDataCellsOnlyAndBack) {
         for (int c = 0; c < 4; ++c)
             table.setCell(c, r + 1, rows[r][c]);
 
-    changeDecimalSeparator(state, table, '.');
-    EXPECT_EQ(state.DecimalSeparator, '.');
+    changeDecimalSeparator(state, table, ',', '.');
     EXPECT_EQ(state.Texts.Edit1, "21340");
     EXPECT_EQ(state.Texts.Edit2, "1.04E-19");
     EXPECT_EQ(state.Texts.Edit3, "2.68");
@@ -32,7 +30,7 @@ TEST(DecimalSeparatorChange, RewritesFieldsAndDataCellsOnlyAndBack) {
     EXPECT_EQ(table.cell(0, 2), "2");
     EXPECT_EQ(table.cell(2, 0), "Grav-Kraft");
 
-    changeDecimalSeparator(state, table, ',');
+    changeDecimalSeparator(state, table, '.', ',');
     EXPECT_EQ(state.Texts.Edit2, "1,04E-19");
     EXPECT_EQ(state.Halo.MassText, "183,2");
     for (int r = 0; r < 2; ++r)

@@ -29,14 +29,14 @@ struct Recovered {
 // gradient lowers the speed by a percent, which the fit's smooth formula does not know.
 Recovered fitHaloOnlyModel(int haloDensity, int haloCore, std::uint64_t seed) {
     auto state = std::make_unique<ModelState>();
-    applyDensityRule(*state, 0);
-    applyScaleLengthRule(*state, 268);
+    applyDensityRule(*state, 0, '.');
+    applyScaleLengthRule(*state, 268, '.');
     state->Halo.Enabled = true;
     state->Halo.DensityPosition = haloDensity;
     state->Halo.CoreRadiusPosition = haloCore;
     Random random(seed);
-    GenerateGalaxy(*state, random);
-    generateDarkHalo(*state, random);
+    GenerateGalaxy(*state, random, '.');
+    generateDarkHalo(*state, random, '.');
 
     std::vector<double> radii;
     for (double r = 4.0; r <= 40.0; r += 2.0)

@@ -24,14 +24,14 @@ namespace {
 std::unique_ptr<ModelState> galaxyWithHalo(int densityPosition, int scalePosition, int haloDensity,
                                            int haloCore, std::uint64_t seed, bool haloOn = true) {
     auto state = std::make_unique<ModelState>();
-    applyDensityRule(*state, densityPosition);
-    applyScaleLengthRule(*state, scalePosition);
+    applyDensityRule(*state, densityPosition, '.');
+    applyScaleLengthRule(*state, scalePosition, '.');
     state->Halo.Enabled = haloOn;
     state->Halo.DensityPosition = haloDensity;
     state->Halo.CoreRadiusPosition = haloCore;
     Random random(seed);
-    GenerateGalaxy(*state, random);
-    generateDarkHalo(*state, random);
+    GenerateGalaxy(*state, random, '.');
+    generateDarkHalo(*state, random, '.');
     return state;
 }
 

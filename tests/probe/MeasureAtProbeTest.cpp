@@ -26,7 +26,7 @@ protected:
     void press(int X, int Y) {
         setProbeRadius(*state, X, Y);
         setProbePosition(*state, X, Y);
-        MeasureAtProbe(*state, *surfaces, table);
+        MeasureAtProbe(*state, *surfaces, table, '.');
     }
 
     // A lopsided galaxy: a clump right of the centre, a ring around it and a few stars off the mid-plane.

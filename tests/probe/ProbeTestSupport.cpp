@@ -10,10 +10,10 @@
 const ModelState& LargestGalaxy() {
     static const std::unique_ptr<ModelState> galaxy = [] {
         auto state = std::make_unique<ModelState>();
-        applyDensityRule(*state, 180);
-        applyScaleLengthRule(*state, 900);
+        applyDensityRule(*state, 180, '.');
+        applyScaleLengthRule(*state, 900, '.');
         Random random(20240611);
-        GenerateGalaxy(*state, random);
+        GenerateGalaxy(*state, random, '.');
         return state;
     }();
     return *galaxy;

@@ -21,10 +21,10 @@ protected:
         surfaces->PaintBox4.fill(Background);
     }
 
-    void record(double radius, double force, double speed) {
+    void record(double radius, double force, double speed, char decimalSeparator = '.') {
         state->ProbeRadius = radius;
         state->ProbeForce = force;
-        RecordMeasurement(*state, *surfaces, table, speed);
+        RecordMeasurement(*state, *surfaces, table, speed, decimalSeparator);
     }
 
     std::unique_ptr<ModelState> state = std::make_unique<ModelState>();
@@ -142,8 +142,7 @@ TEST_F(RecordMeasurementTest, WritesTheCellsInTheLocalesStyles) {
     };
     int n = 0;
     for (const FormatCase& c : cases) {
-        state->DecimalSeparator = c.separator;
-        record(c.radius, c.force, c.speed);
+        record(c.radius, c.force, c.speed, c.separator);
         ++n;
         EXPECT_EQ(table.cell(1, n), c.radiusText);
         EXPECT_EQ(table.cell(2, n), c.forceText);

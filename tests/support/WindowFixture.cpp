@@ -49,7 +49,7 @@ void press(TForm1& form, int X, int Y, Qt::MouseButton button) {
 }
 
 QString withSeparator(TForm1& form, QString text) {
-    return text.replace('.', QChar(form.state().DecimalSeparator));
+    return text.replace('.', QChar(form.decimalSeparator()));
 }
 
 int countColor(const Canvas& canvas, Rgb color) {

@@ -433,7 +433,7 @@ void AccessibilityTest::valuesAreReadInTheInterfaceLanguage() {
     QVERIFY(showActive(*form));
     enter(*form, "fit");
     ComparisonColumn& column = *form->Comparison;
-    const QString separator(QChar(form->state().DecimalSeparator));
+    const QString separator(QChar(form->decimalSeparator()));
 
     QCOMPARE(description(form->ScrollBar1), QString("20 Grad"));
     QCOMPARE(description(form->ScrollBar3), form->Edit2->text() + " kg/m³");

@@ -16,7 +16,7 @@ class GermanLocaleTest : public QObject {
 private slots:
     void fieldsUseTheComma() {
         TForm1 form;
-        QCOMPARE(form.state().DecimalSeparator, ',');
+        QCOMPARE(form.decimalSeparator(), ',');
         QCOMPARE(form.Edit3->text(), QString("2,68"));
         QCOMPARE(form.Edit2->text(), QString("1,04E-19"));
         QVERIFY(form.Edit6->text().contains(','));

@@ -271,7 +271,7 @@ void LanguageTest::switchKeepsEveryState() {
 void LanguageTest::englishNumbersTakeThePoint() {
     Messages messages;
     auto form = measuredForm(messages);
-    QCOMPARE(form->state().DecimalSeparator, ','); // this test runs in a German locale
+    QCOMPARE(form->decimalSeparator(), ','); // this test runs in a German locale
     QVERIFY(form->Edit3->text().contains(','));
     form->setLanguage(Language::English);
     QCOMPARE(form->Edit3->text(), QString("3.00"));

@@ -86,10 +86,10 @@ void ModesTest::startUpState() {
 void ModesTest::seedHandedInBuildsThatGalaxy() {
     constexpr std::uint64_t seed = 20260415;
     ModelState expected;
-    applyDensityRule(expected, 117);
-    applyScaleLengthRule(expected, 268);
+    applyDensityRule(expected, 117, '.');
+    applyScaleLengthRule(expected, 268, '.');
     Random random(seed);
-    GenerateGalaxy(expected, random);
+    GenerateGalaxy(expected, random, '.');
 
     Messages messages;
     auto first = makeWindow(messages, seed);
@@ -105,7 +105,7 @@ void ModesTest::seedHandedInBuildsThatGalaxy() {
     }
     QVERIFY(!std::equal(expected.Stars.begin(), expected.Stars.begin() + 100, other->state().Stars.begin()));
 
-    GenerateGalaxy(expected, random);
+    GenerateGalaxy(expected, random, '.');
     first->Button1->click();
     QCOMPARE(first->state().StarCount, expected.StarCount);
     QVERIFY(std::equal(expected.Stars.begin(), expected.Stars.begin() + expected.StarCount,

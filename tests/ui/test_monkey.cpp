@@ -848,7 +848,7 @@ void Monkey::checkTable(bool thorough) const {
         }
         // The row shows the stored point of its number.
         const Measurement& m = state_.Measurements[row - 1];
-        const char separator = state_.DecimalSeparator;
+        const char separator = form_.decimalSeparator();
         if (table.cell(1, row) != formatScientific(m.Radius, 3, 2, separator) ||
             table.cell(3, row) != formatFixed(m.Speed, 4, 1, separator) || table.cell(2, row).empty())
             broken(QString("table row %1 does not show measurement %1").arg(row));

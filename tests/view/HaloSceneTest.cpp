@@ -41,14 +41,14 @@ protected:
         state.Halo.Enabled = true;
         state.Halo.Shown = true;
         Random random(2024);
-        generateDarkHalo(state, random);
+        generateDarkHalo(state, random, '.');
     }
     void TearDown() override {
         ModelState& state = sharedModelState();
         state.Halo.Enabled = false;
         state.Halo.Shown = false;
         Random random(1);
-        generateDarkHalo(state, random);
+        generateDarkHalo(state, random, '.');
     }
 };
 
