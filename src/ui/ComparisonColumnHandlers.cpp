@@ -9,8 +9,7 @@
 #include "analysis/RotationCurveFile.h"
 #include "analysis/RotationFit.h"
 #include "analysis/RotationModel.h"
-#include "lab/GalaxyBrowser.h"
-#include "lab/LabWindow.h"
+#include "lab/LabWindowsEntry.h"
 #include "model/ModelState.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "platform/DisplayStyles.h"
@@ -55,22 +54,15 @@ void ComparisonColumn::wire() {
 void ComparisonColumn::openLab() {
     // The lab's window is made on first use, so the start does not wait for it.
     services_.guarded([this] {
-        QWidget* form = parentWidget();
-        auto* lab = form->findChild<LabWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!lab)
-            lab = new LabWindow(form);
-        lab->setModelMeasurements(measuredAccelerations(state_));
+        LabOpening opening;
+        opening.ModelMeasurements = measuredAccelerations(state_);
         if (scaleLength5_ && density6_)
-            lab->setModelDisk(scaleLength5_->value(), density6_->value());
-        lab->setOwnCurves(
-            std::vector<ObservedCurve>(galaxyCurves_.begin() + bundledGalaxyCount(), galaxyCurves_.end()));
-        const ObservedCurve* shown = shownCurve();
-        if (!(shown && lab->chooseGalaxy(QString::fromStdString(shown->Name))) &&
-            !lab->browser()->current().Curve)
-            lab->chooseGalaxy("NGC3198");
-        lab->show();
-        lab->raise();
-        lab->activateWindow();
+            opening.ModelDisk = LabOpening::DiskSliders{scaleLength5_->value(), density6_->value()};
+        opening.OwnCurves =
+            std::vector<ObservedCurve>(galaxyCurves_.begin() + bundledGalaxyCount(), galaxyCurves_.end());
+        if (const ObservedCurve* shown = shownCurve())
+            opening.ShownGalaxy = QString::fromStdString(shown->Name);
+        labWindows().OpenLab(parentWidget(), opening);
     });
 }
 

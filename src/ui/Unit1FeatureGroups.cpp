@@ -2,7 +2,7 @@
 // services they ask of it. The fit panel's curve stays the window's: the column says what it is to show.
 #include "analysis/FitOverlay.h"
 #include "analysis/TheoryCurve.h"
-#include "lab/EvolutionWindow.h"
+#include "lab/LabWindowsEntry.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/ModelHaloControls.h"
@@ -70,14 +70,9 @@ void TForm1::OpenEvolutionClick() {
     // The disk in motion: the galaxy shown now, the draws of its own seed and number, the particle halo's
     // slider values. Its window is made on first use.
     guarded([this] {
-        auto* motion = findChild<EvolutionWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!motion)
-            motion = new EvolutionWindow(this);
-        motion->setDisk(&state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0,
-                        HaloSliders::parameters(state_.Halo.DensityPosition, state_.Halo.CoreRadiusPosition));
-        motion->show();
-        motion->raise();
-        motion->activateWindow();
+        labWindows().OpenEvolution(
+            this, {&state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0,
+                   HaloSliders::parameters(state_.Halo.DensityPosition, state_.Halo.CoreRadiusPosition)});
     });
 }
 
