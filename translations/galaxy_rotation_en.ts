@@ -1237,6 +1237,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Das Programm ist auf einen Fehler in sich selbst gestoßen; die Einzelheiten stehen in der Fehlerausgabe. Was bis hierher berechnet wurde, bleibt.</source>
         <translation>The program ran into a fault of its own; the details are on standard error. What was computed up to here stays.</translation>
     </message>
+    <message>
+        <source>Ein Teil des Programms fehlt oder ist beschädigt (%1). Bitte installieren Sie das Programm neu. Was bis hierher berechnet wurde, bleibt.</source>
+        <translation>A part of the program is missing or damaged (%1). Please install the program again. What has been computed so far is kept.</translation>
+    </message>
 </context>
 <context>
     <name>InvalidFloatOperation</name>

@@ -7,9 +7,15 @@
 #include <stdexcept>
 #include <string>
 
+// A module that cannot be opened or used: a broken installation. The file's name is kept for the message box.
 class ModuleError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ModuleError(const std::string& fileName, const std::string& detail)
+        : std::runtime_error(fileName + ": " + detail), fileName_(fileName) {}
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
 };
 
 class LoadedModule {

@@ -17,8 +17,9 @@ template <class Table> const Table& tableFromModule(const char* entry) {
     using Entry = const Table* (*)();
     const Table* table = reinterpret_cast<Entry>(numericsModule().symbol(entry))();
     if (table->Version != ModuleVersion)
-        throw ModuleError("libgalaxy_numerics.so is of version " + std::to_string(table->Version) +
-                          ", the program needs version " + std::to_string(ModuleVersion));
+        throw ModuleError("libgalaxy_numerics.so", "of version " + std::to_string(table->Version) +
+                                                       ", the program needs version " +
+                                                       std::to_string(ModuleVersion));
     return *table;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/InternalError.h"
 
+#include "platform/LoadedModule.h"
 #include "platform/UserMessage.h"
 #include "ui/UserMessageText.h"
 
@@ -34,8 +35,15 @@ QString internalErrorMessage(const std::exception* error) {
     // library's what() is English and means nothing to a pupil: the box says in the interface's
     // language what happened, and reportInternalError keeps the library's words for a bug report.
     const auto* carrier = dynamic_cast<const CarriesUserMessage*>(error);
+    const auto* missingPart = dynamic_cast<const ModuleError*>(error);
     const QString detail =
         carrier ? translatedMessage(carrier->userMessage())
+        : missingPart
+            ? QCoreApplication::translate("InternalError",
+                                          "Ein Teil des Programms fehlt oder ist beschädigt (%1). Bitte "
+                                          "installieren Sie das Programm neu. Was bis hierher berechnet "
+                                          "wurde, bleibt.")
+                  .arg(QString::fromStdString(missingPart->fileName()))
         : dynamic_cast<const std::bad_alloc*>(error)
             ? QCoreApplication::translate("InternalError",
                                           "Der Arbeitsspeicher reicht für diesen Schritt nicht aus. Was bis "

@@ -10,8 +10,9 @@ const LabWindowsFunctions& loadedLabWindows() {
         using Entry = const LabWindowsFunctions* (*)();
         const LabWindowsFunctions* loaded = reinterpret_cast<Entry>(module.symbol("galaxyLabWindows"))();
         if (loaded->Version != LabWindowsVersion)
-            throw ModuleError("libgalaxy_lab.so is of version " + std::to_string(loaded->Version) +
-                              ", the program needs version " + std::to_string(LabWindowsVersion));
+            throw ModuleError("libgalaxy_lab.so", "of version " + std::to_string(loaded->Version) +
+                                                      ", the program needs version " +
+                                                      std::to_string(LabWindowsVersion));
         return *loaded;
     }();
     return table;
