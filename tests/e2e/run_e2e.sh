@@ -324,6 +324,21 @@ press Button8
 expect_screen 11-fit 15 fit SHOT "$out/10-measured.xwd" "${english_presses[@]}"
 keep 11-fit
 
+step "11b. in English: \"Galaxy lab …\" opens the lab, which the program loads from its module"
+# The comparison column's lab button (not one of the specified controls): its middle, in the window.
+xdotool mousemove $((${origin%,*} + 1070)) $((${origin#*,} + 620)) click 1
+deadline=$((SECONDS + 30))
+until lab=$(xdotool search --onlyvisible --name "^Galaxy lab\$" 2>/dev/null | head -1) && [[ -n "$lab" ]]; do
+    kill -0 "$program_pid" 2>/dev/null || fail "11b-lab: the program ended"
+    ((SECONDS < deadline)) || fail "11b-lab: no window named \"Galaxy lab\" within 30s"
+    sleep 0.1
+done
+sleep 1
+xwd -id "$lab" -silent >"$out/11b-lab.xwd" && screen png "$out/11b-lab.xwd" "$out/11b-lab.png"
+echo "    lab window $lab \"$(xdotool getwindowname "$lab")\" (11b-lab.png)"
+# Without a window manager it cannot be closed from outside: it moves off the screen instead.
+xdotool windowmove "$lab" 3000 0
+
 step "12. in English: a press at the very centre shows the error box, titled in English"
 press Button7
 expect_screen 12-cleared 15 colours SHOT PaintBox1 white 300,50 50,300
