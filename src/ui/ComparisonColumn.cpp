@@ -82,15 +82,20 @@ ComparisonColumn::ComparisonColumn(QWidget* window, WindowServices& services, Mo
     : QFrame(window), services_(services), state_(state), surfaces_(surfaces) {
     buildControls();
     Galaxy->addItem(QString()); // "(keine)", in the language of the moment
-    for (int i = 0; i < bundledGalaxyCount(); ++i) {
-        galaxyCurves_.push_back(bundledGalaxy(i));
+    for (int i = 0; i < bundledGalaxyCount(); ++i)
         Galaxy->addItem(QString::fromStdString(bundledGalaxyName(i)));
-    }
     hide();
     retranslate();
     wire();
     // Whether the halo's sliders are free matters only while the halo is on.
     FitHaloFree->setEnabled(Halo->isChecked());
+}
+
+std::vector<ObservedCurve>& ComparisonColumn::curves() const {
+    if (galaxyCurves_.empty())
+        for (int i = 0; i < bundledGalaxyCount(); ++i)
+            galaxyCurves_.push_back(bundledGalaxy(i));
+    return galaxyCurves_;
 }
 
 void ComparisonColumn::buildControls() {

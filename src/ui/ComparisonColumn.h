@@ -115,7 +115,9 @@ private:
     QWidget* fitPanel_ = nullptr;
     QScrollBar* scaleLength5_ = nullptr;
     QScrollBar* density6_ = nullptr;
-    std::vector<ObservedCurve> galaxyCurves_;
+    // The bundled galaxies' curves, read when a galaxy is first chosen (not at the start), then the user's.
+    mutable std::vector<ObservedCurve> galaxyCurves_;
+    std::vector<ObservedCurve>& curves() const;
     std::optional<FitResult> lastFit_;
     int outsidePoints_ = 0;
 

@@ -58,8 +58,8 @@ void ComparisonColumn::openLab() {
         opening.ModelMeasurements = measuredAccelerations(state_);
         if (scaleLength5_ && density6_)
             opening.ModelDisk = LabOpening::DiskSliders{scaleLength5_->value(), density6_->value()};
-        opening.OwnCurves =
-            std::vector<ObservedCurve>(galaxyCurves_.begin() + bundledGalaxyCount(), galaxyCurves_.end());
+        const std::vector<ObservedCurve>& all = curves();
+        opening.OwnCurves = std::vector<ObservedCurve>(all.begin() + bundledGalaxyCount(), all.end());
         if (const ObservedCurve* shown = shownCurve())
             opening.ShownGalaxy = QString::fromStdString(shown->Name);
         labWindows().OpenLab(parentWidget(), opening);
@@ -71,7 +71,8 @@ const ObservedCurve* ComparisonColumn::shownCurve() const {
     if (choice <= NoGalaxyChoice)
         return nullptr;
     const std::size_t index = std::size_t(choice - 1);
-    return index < galaxyCurves_.size() ? &galaxyCurves_[index] : nullptr;
+    const std::vector<ObservedCurve>& all = curves();
+    return index < all.size() ? &all[index] : nullptr;
 }
 
 FitCurveSettings ComparisonColumn::curveSettings() const {
@@ -283,7 +284,7 @@ void ComparisonColumn::LoadDataClick() {
                     .arg(QFileInfo(path).fileName(), translatedMessage(error.userMessage())));
             return;
         }
-        galaxyCurves_.push_back(std::move(curve));
+        curves().push_back(std::move(curve));
         Galaxy->addItem(QString());
         setGalaxyCaption(Galaxy->count() - 1, ownDataCaption(galaxyCurves_.back()));
         Galaxy->setCurrentIndex(Galaxy->count() - 1);
