@@ -84,6 +84,9 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     if (atOnce)
         drawPictures();
     showLanguage();
+    // Installing a translator above posted the window a LanguageChange, which would retranslate every
+    // control once more after the start; the texts are in that language already.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     wireEvents();
     wireFeatureGroups();
     constructing_ = false;
