@@ -55,10 +55,6 @@ LoadedModule::LoadedModule(const std::string& fileName) : fileName_(fileName) {
         throw ModuleError(fileName, "cannot open it: " + lastError());
 }
 
-LoadedModule::~LoadedModule() {
-    // Left open: what the module handed out (functions, plans) may be used until the process ends.
-}
-
 void* LoadedModule::symbol(const char* name) const {
     dlerror();
     void* address = dlsym(handle_, name);

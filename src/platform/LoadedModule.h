@@ -23,12 +23,21 @@ public:
     explicit LoadedModule(const std::string& fileName); // throws ModuleError
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
-    ~LoadedModule();
 
     // The address of an exported symbol; throws ModuleError if the module has none of that name.
     void* symbol(const char* name) const;
 
+    // The table of functions an entry point `const Table* entry()` hands out, whose first member `Version`
+    // must be the version the program was built with; throws ModuleError otherwise.
+    template <class Table> const Table& table(const char* entry, int version) const {
+        const Table* found = reinterpret_cast<const Table* (*)()>(symbol(entry))();
+        if (found->Version != version)
+            throw ModuleError(fileName_, "of version " + std::to_string(found->Version) +
+                                             ", the program needs version " + std::to_string(version));
+        return *found;
+    }
+
 private:
     std::string fileName_;
-    void* handle_ = nullptr;
+    void* handle_ = nullptr; // never closed: what the module handed out is used until the process ends
 };

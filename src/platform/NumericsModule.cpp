@@ -3,8 +3,6 @@
 #include "platform/FftwFunctions.h"
 #include "platform/LoadedModule.h"
 
-#include <string>
-
 namespace numerics {
 namespace {
 
@@ -13,25 +11,17 @@ const LoadedModule& numericsModule() {
     return module;
 }
 
-template <class Table> const Table& tableFromModule(const char* entry) {
-    using Entry = const Table* (*)();
-    const Table* table = reinterpret_cast<Entry>(numericsModule().symbol(entry))();
-    if (table->Version != ModuleVersion)
-        throw ModuleError("libgalaxy_numerics.so", "of version " + std::to_string(table->Version) +
-                                                       ", the program needs version " +
-                                                       std::to_string(ModuleVersion));
-    return *table;
-}
-
 } // namespace
 
 const AlglibFunctions& alglib() {
-    static const AlglibFunctions& table = tableFromModule<AlglibFunctions>("galaxyAlglibFunctions");
+    static const AlglibFunctions& table =
+        numericsModule().table<AlglibFunctions>("galaxyAlglibFunctions", ModuleVersion);
     return table;
 }
 
 const FftwFunctions& fftw() {
-    static const FftwFunctions& table = tableFromModule<FftwFunctions>("galaxyFftwFunctions");
+    static const FftwFunctions& table =
+        numericsModule().table<FftwFunctions>("galaxyFftwFunctions", ModuleVersion);
     return table;
 }
 

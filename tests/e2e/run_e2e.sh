@@ -140,6 +140,21 @@ press() { # CONTROL [X,Y]: a left click at the control's middle or at a point of
     xdotool mousemove ${place% *} ${place#* } click 1
 }
 
+# Waits for a window of the program's named NAME_PATTERN (a regular expression), lets it draw, keeps a
+# screenshot of it as STAGE.xwd and STAGE.png, and prints its id (or why not: call it as
+# id=$(grab_window ...) || fail "$id").
+grab_window() { # STAGE NAME_PATTERN SECONDS SETTLE
+    local id deadline=$((SECONDS + $3))
+    until id=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1) && [[ -n "$id" ]]; do
+        kill -0 "$program_pid" 2>/dev/null || fail "$1: the program ended"
+        ((SECONDS < deadline)) || fail "$1: no window named \"$2\" within $3s"
+        sleep 0.1
+    done
+    sleep "$4"
+    xwd -id "$id" -silent >"$out/$1.xwd" && screen png "$out/$1.xwd" "$out/$1.png" >&2
+    echo "$id"
+}
+
 # --- Start the program and find its window. A fixed seed gives the same galaxy in every start.
 seed=20261216
 start_program() { # ENVIRONMENT... : started with these variables set
@@ -327,14 +342,7 @@ keep 11-fit
 step "11b. in English: \"Galaxy lab …\" opens the lab, which the program loads from its module"
 # The comparison column's lab button (not one of the specified controls): its middle, in the window.
 xdotool mousemove $((${origin%,*} + 1070)) $((${origin#*,} + 620)) click 1
-deadline=$((SECONDS + 30))
-until lab=$(xdotool search --onlyvisible --name "^Galaxy lab\$" 2>/dev/null | head -1) && [[ -n "$lab" ]]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "11b-lab: the program ended"
-    ((SECONDS < deadline)) || fail "11b-lab: no window named \"Galaxy lab\" within 30s"
-    sleep 0.1
-done
-sleep 1
-xwd -id "$lab" -silent >"$out/11b-lab.xwd" && screen png "$out/11b-lab.xwd" "$out/11b-lab.png"
+lab=$(grab_window 11b-lab "^Galaxy lab\$" 30 1) || fail "${lab#FAILED: }"
 echo "    lab window $lab \"$(xdotool getwindowname "$lab")\" (11b-lab.png)"
 # Without a window manager it cannot be closed from outside: it moves off the screen instead.
 xdotool windowmove "$lab" 3000 0
@@ -343,13 +351,7 @@ step "12. in English: a press at the very centre shows the error box, titled in 
 press Button7
 expect_screen 12-cleared 15 colours SHOT PaintBox1 white 300,50 50,300
 press PaintBox1 300,300
-deadline=$((SECONDS + 15))
-until box=$(xdotool search --onlyvisible --name "^Rotation Speeds\$" 2>/dev/null | head -1) && [[ -n "$box" ]]; do
-    ((SECONDS < deadline)) || fail "12-error: no box named \"Rotation Speeds\" within 15s"
-    sleep 0.1
-done
-sleep 0.3
-xwd -id "$box" -silent >"$out/12-error.xwd" && screen png "$out/12-error.xwd" "$out/12-error.png"
+box=$(grab_window 12-error "^Rotation Speeds\$" 15 0.3) || fail "${box#FAILED: }"
 echo "    error box $box \"$(xdotool getwindowname "$box")\" (12-error.png)"
 # Its one button, "OK", sits in the bottom right corner; there is no window manager to focus the box.
 eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
