@@ -27,8 +27,8 @@ TEST(LoadedModule, NamesTheFileAndTheSymbolItCannotFind) {
 
 // The module's tables reach the real libraries: values known to many digits, and a transform round trip.
 TEST(NumericsModule, HandsOutAlglibAndFftw) {
-    // I0(1) and K1(2) as tabulated in Abramowitz & Stegun, Table 9.8 (there to 10 digits; here to the
-    // double's last digits), within 1e-15.
+    // I0(1) and K1(2) to 17 digits; libstdc++'s independent std::cyl_bessel_i/k give the same within
+    // 2e-16, hence the tolerance of 1e-15.
     EXPECT_NEAR(numerics::besselI0(1.0), 1.2660658777520082, 1e-15);
     EXPECT_NEAR(numerics::besselK1(2.0), 0.13986588181652243, 1e-15);
     double sign = 0.0;
