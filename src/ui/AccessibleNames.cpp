@@ -15,7 +15,7 @@ namespace {
 
 // QT_TRANSLATE_NOOP marks every text for the translation tools without translating it here; nameControls()
 // translates it into the language now installed. The window names its controls anew at every switch.
-constexpr AccessibleText WindowNames[] = {
+constexpr AccessibleText CoveredControlNames[] = {
     {"Shape1", QT_TRANSLATE_NOOP("AccessibleNames", "Hintergrund der Scheibenansicht"), nullptr},
     {"PaintBox1", QT_TRANSLATE_NOOP("AccessibleNames", "Scheibenansicht"),
      QT_TRANSLATE_NOOP(
@@ -84,7 +84,9 @@ constexpr AccessibleText WindowNames[] = {
     {"ScrollBar6", QT_TRANSLATE_NOOP("AccessibleNames", "Anfangsdichte der Anpassung"), nullptr},
     {"ScrollBar5", QT_TRANSLATE_NOOP("AccessibleNames", "Skalenlänge der Anpassung"), nullptr},
     {"Panel8", QT_TRANSLATE_NOOP("AccessibleNames", "Rahmen der Zwischenablage"), nullptr},
+};
 
+constexpr AccessibleText InfoPanelNames[] = {
     {"Panel2", QT_TRANSLATE_NOOP("AccessibleNames", "Infobox"), nullptr},
     {"Image1", QT_TRANSLATE_NOOP("AccessibleNames", "Erklärung des Programms"),
      QT_TRANSLATE_NOOP(
@@ -124,6 +126,10 @@ void nameControls(QWidget& root, const char* context, std::span<const Accessible
 
 void nameControlsForScreenReaders(TForm1& f) {
     f.setAccessibleName(f.windowTitle().trimmed());
+    nameByCaption(f.Button9);
+    nameControls(f, "AccessibleNames", InfoPanelNames);
+    if (!f.coveredControlsMade())
+        return;
     // Each slider is labelled by the caption beside it, as a screen reader relates them.
     f.Label2->setBuddy(f.ScrollBar3);
     f.Label5->setBuddy(f.ScrollBar4);
@@ -131,7 +137,7 @@ void nameControlsForScreenReaders(TForm1& f) {
     f.Label11->setBuddy(f.ScrollBar5);
     // The buttons a screen reader names by the caption the eye reads.
     for (QPushButton* button :
-         {f.Button5, f.Button4, f.Button2, f.Button6, f.Button1, f.Button7, f.Button8, f.Button10, f.Button9})
+         {f.Button5, f.Button4, f.Button2, f.Button6, f.Button1, f.Button7, f.Button8, f.Button10})
         nameByCaption(button);
-    nameControls(f, "AccessibleNames", WindowNames);
+    nameControls(f, "AccessibleNames", CoveredControlNames);
 }

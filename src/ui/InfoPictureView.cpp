@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 InfoPictureView::InfoPictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,19 +18,34 @@ InfoPictureView::InfoPictureView(QWidget* parent) : QWidget(parent) {
 
 void InfoPictureView::setPicture(std::span<const unsigned char> jpeg) {
     jpeg_ = jpeg;
+    kept_.reset();
     update();
 }
 
+void InfoPictureView::keepDecoded(bool keep) {
+    keepDecoded_ = keep;
+    if (!keep)
+        kept_.reset();
+}
+
 void InfoPictureView::paintEvent(QPaintEvent* event) {
+    paintPicture(event->rect());
+    if (afterFirstPaint_)
+        std::exchange(afterFirstPaint_, nullptr)();
+}
+
+void InfoPictureView::paintPicture(const QRect& area) {
     QPainter painter(this);
-    const QRect area = event->rect();
     try {
         const qreal scale = painter.deviceTransform().m11();
-        if (std::abs(scale - std::round(scale)) > 1e-6) {
-            // A fractional scale smooths across neighbouring pixels: bands drawn apart would show seams.
-            const Canvas picture = decodeJpeg(jpeg_.data(), jpeg_.size());
-            drawPixelExact(painter, QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(),
-                                           picture.height(), picture.width() * 4, QImage::Format_RGB32));
+        // A fractional scale smooths across neighbouring pixels: bands drawn apart would show seams.
+        if (keepDecoded_ || std::abs(scale - std::round(scale)) > 1e-6) {
+            std::optional<Canvas> decoded;
+            std::optional<Canvas>& picture = keepDecoded_ ? kept_ : decoded;
+            if (!picture)
+                picture = decodeJpeg(jpeg_.data(), jpeg_.size());
+            drawPixelExact(painter, QImage(reinterpret_cast<const uchar*>(picture->bits()), picture->width(),
+                                           picture->height(), picture->width() * 4, QImage::Format_RGB32));
             return;
         }
         decodeJpegBands(jpeg_.data(), jpeg_.size(), area.bottom() + 1, [&](const JpegBand& band) {

@@ -12,12 +12,14 @@ QString startSeedText(std::uint64_t seed) {
 }
 
 void showStartSeed(QLabel* line, QPushButton* regenerateButton, std::uint64_t seed) {
+    line->setText(startSeedText(seed));
+    if (!regenerateButton)
+        return;
     regenerateButton->setToolTip(
         startSeedText(seed) + '\n' +
         QCoreApplication::translate("SeedDisplay",
                                     "Mit --seed %1 gestartet, baut das Programm dieselben Galaxien.")
             .arg(QString::number(seed)));
-    line->setText(startSeedText(seed));
 }
 
 QLabel* makeStartSeedLine(QWidget* infoPanel) {

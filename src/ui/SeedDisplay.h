@@ -16,5 +16,6 @@ QString startSeedText(std::uint64_t seed);
 // picture and clear of the language switch left of the button.
 QLabel* makeStartSeedLine(QWidget* infoPanel);
 
-// Shows the seed, in the language now installed, on that line and in the tooltip of the regenerate button.
+// Shows the seed, in the language now installed, on that line and in the tooltip of the regenerate button
+// (if it is made yet).
 void showStartSeed(QLabel* line, QPushButton* regenerateButton, std::uint64_t seed);

@@ -22,6 +22,7 @@
 #include "ui/ClockSeed.h"
 #include "ui/CoveredControls.h"
 #include "ui/InfoPicture.h"
+#include "ui/InfoPictureView.h"
 #include "ui/InternalError.h"
 #include "ui/KeyboardProbe.h"
 #include "ui/ModelHaloControls.h"
@@ -50,6 +51,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 // The decimal separator as the user's locale writes it; the C library may lack a locale Qt knows.
@@ -71,15 +73,12 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
         translations_.apply(language);
     }
     new QtTextsOnDemand(translations_, this);
-    buildControls();
+    buildWindowLook();
+    buildInfoPanel();
     seedText = makeStartSeedLine(Panel2);
-    buildFeatureGroups();
-    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6,
-                 ModelHalo->ScrollBarHaloDensity, ModelHalo->ScrollBarHaloCore});
-    letArrowKeysMoveTheThumbTheirWay(this);
-    keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
-    setVisualTabOrder(*this);
     const bool atOnce = hiddenWork == HiddenWork::AtOnce;
+    if (atOnce)
+        makeCoveredControls();
     started_ = atOnce;
     if (atOnce)
         drawPictures();
@@ -87,11 +86,44 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, Language language, QWidget* pa
     // Installing a translator above posted the window a LanguageChange, which would retranslate every
     // control once more after the start; the texts are in that language already.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
-    wireEvents();
-    wireFeatureGroups();
+    wireInfoPanel();
+    if (coveredControlsMade_)
+        wireCoveredControls();
     constructing_ = false;
-    if (atOnce)
+    if (atOnce) {
         createModel();
+        return;
+    }
+    // Once the panel's picture is on the screen, while the user reads it.
+    Image1->keepDecoded(true);
+    Image1->setAfterFirstPaint([this] { QTimer::singleShot(0, this, &TForm1::makeCoveredControls); });
+}
+
+void TForm1::makeCoveredControls() {
+    if (coveredControlsMade_)
+        return;
+    coveredControlsMade_ = true;
+    buildCoveredControls();
+    buildFeatureGroups();
+    letTabReach({ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6,
+                 ModelHalo->ScrollBarHaloDensity, ModelHalo->ScrollBarHaloCore});
+    letArrowKeysMoveTheThumbTheirWay(this);
+    keyboardProbe_ = new KeyboardProbe(PaintBox1, [this] { return !state_.View3D; });
+    setVisualTabOrder(*this);
+    // While the window is made, its constructor sets the texts and wires the handlers after this.
+    if (constructing_)
+        return;
+    showLanguage();
+    wireCoveredControls();
+    // Children made while the window is on screen come up only when shown; those hidden by design stay so.
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        // Showing them repaints the panel lying over them: now, from the picture its first paint decoded.
+        Panel2->repaint();
+    }
+    Image1->keepDecoded(false);
 }
 
 void TForm1::createModel() {
@@ -102,6 +134,7 @@ void TForm1::createModel() {
 }
 
 void TForm1::finishStart() {
+    makeCoveredControls();
     started_ = true;
     drawPictures();
     createModel();
@@ -126,7 +159,13 @@ void TForm1::drawPictures() {
     picturesLanguage_ = language_;
 }
 
-void TForm1::wireEvents() {
+void TForm1::wireInfoPanel() {
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(LanguageGerman, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::German); });
+    connect(LanguageEnglish, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::English); });
+}
+
+void TForm1::wireCoveredControls() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -135,7 +174,6 @@ void TForm1::wireEvents() {
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
@@ -149,8 +187,7 @@ void TForm1::wireEvents() {
     });
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1DrawCell);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TForm1::StringGrid1DrawCell);
-    connect(LanguageGerman, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::German); });
-    connect(LanguageEnglish, &QPushButton::clicked, this, [this] { LanguageSwitchClick(Language::English); });
+    wireFeatureGroups();
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
@@ -214,6 +251,8 @@ void TForm1::showMessage(MessageKind kind, const QString& text) {
 }
 
 void TForm1::showState() {
+    if (!coveredControlsMade_)
+        return;
     Edit1->setText(QString::fromStdString(state_.Texts.Edit1));
     Edit2->setText(QString::fromStdString(state_.Texts.Edit2));
     Edit3->setText(QString::fromStdString(state_.Texts.Edit3));

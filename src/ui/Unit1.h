@@ -52,9 +52,10 @@ public:
 
     // Without a seed the galaxy is seeded from the clock; with one, the same seed builds the same galaxies.
     // The language is the one the command line or the settings chose for this start.
-    // HiddenWork::WhenFirstNeeded leaves what the info panel covers (the first galaxy, its views, the
-    // diagrams' pictures) until the panel closes or any handler runs, so the program's first screen comes
-    // up sooner and holds less memory; the result is the same window, pixel for pixel.
+    // HiddenWork::WhenFirstNeeded shows the info panel first and makes what it covers later: the controls
+    // beneath it once the panel's picture is on the screen, the first galaxy, its views and the diagrams'
+    // pictures when the panel closes; any handler makes what it needs first. The program's first screen
+    // comes up sooner and holds less memory; the result is the same window, pixel for pixel.
     enum class HiddenWork { AtOnce, WhenFirstNeeded };
     explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt, Language language = Language::German,
                     QWidget* parent = nullptr, HiddenWork hiddenWork = HiddenWork::AtOnce);
@@ -72,6 +73,11 @@ public:
 
     // Whether the work beneath the info panel is done (always, unless it was left until first needed).
     bool started() const { return started_; }
+    // Whether the controls beneath the info panel are made: until then only the panel's own controls are,
+    // and every other control pointer below is null.
+    bool coveredControlsMade() const { return coveredControlsMade_; }
+    // Makes them now, if they are not yet made.
+    void makeCoveredControls();
 
     // The separator every number the window shows is written with: the locale's in German, the point in
     // English. The window hands it to each routine that writes a number text.
@@ -195,12 +201,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildControls();
-    void wireEvents();
+    void buildWindowLook();
+    void buildInfoPanel();
+    void buildCoveredControls();
+    void wireInfoPanel();
+    void wireCoveredControls();
     void drawPictures();
     // Sets every text of the window's own controls in the language of the installed translator
-    // (Unit1Texts.cpp), the numbers' separator with them.
+    // (Unit1Texts.cpp), the numbers' separator with them; those beneath the info panel once made.
     void retranslate();
+    void retranslateCoveredControls();
     // The whole window in the installed language at once: its own controls, then the feature groups.
     void showLanguage();
     // The pictures with texts drawn anew, keeping every mark drawn over them.
@@ -240,6 +250,7 @@ private:
     int shownTopRow_ = 0;
     bool activatedOnce_ = false;
     bool started_ = false;
+    bool coveredControlsMade_ = false;
     bool constructing_ = true;
     bool messageOpen_ = false;
     int handlerDepth_ = 0;

@@ -1,7 +1,8 @@
 // The window's control tree: every control at its fixed place, with its colours and font. The texts
 // are set by retranslate() (Unit1Texts.cpp), in the language chosen.
 // Siblings are created from the bottom of the stacking order to the top, windowless ones (shape,
-// pictures, paint boxes, labels) before the windowed ones of the same parent, so they lie beneath.
+// pictures, paint boxes, labels) before the windowed ones of the same parent, so they lie beneath. The
+// info panel is made first, so that it can be shown alone, and raised over what is made after it.
 #include "ui/CanvasView.h"
 #include "ui/FilledGroupBox.h"
 #include "ui/InfoPictureView.h"
@@ -83,13 +84,15 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
 
 } // namespace
 
-void TForm1::buildControls() {
+void TForm1::buildWindowLook() {
     setObjectName("Form1");
     setGeometry(116, 205, 1143, 1446);
     setFont(windowFont(11, false));
     setAutoFillBackground(true);
     setColors(this, QColor(40, 40, 40), Black);
+}
 
+void TForm1::buildCoveredControls() {
     // The disk view: the black shape with the paint box over it.
     Shape1 = place(new QWidget(this), "Shape1", 8, 8, 600, 600);
     Shape1->setAutoFillBackground(true);
@@ -188,7 +191,12 @@ void TForm1::buildControls() {
     Button10 = button(Panel8, "Button10", windowFont(13, true), 22, 48, 91, 25);
     Panel4->hide();
 
-    // The info panel over everything.
+    // Made after the info panel: it goes back to the top of the stacking order.
+    Panel2->raise();
+}
+
+void TForm1::buildInfoPanel() {
+    // Over everything.
     Panel2 = panel(this, "Panel2", DarkGrey, 8, 8, 993, 705);
     Image1 = place(new InfoPictureView(Panel2), "Image1", 13, 4, 968, 670);
     Button9 = button(Panel2, "Button9", windowFont(13, true), 400, 679, 201, 21);

@@ -54,8 +54,9 @@ void TForm1::showLanguage() {
     // The feature groups retranslate themselves when Qt's LanguageChange reaches them after the window;
     // a switch shows at once, so here they hear of it now, after the window has set the numbers' separator.
     QEvent change(QEvent::LanguageChange);
-    for (QWidget* group : std::initializer_list<QWidget*>{ModelHalo, Comparison})
-        QCoreApplication::sendEvent(group, &change);
+    if (coveredControlsMade_)
+        for (QWidget* group : std::initializer_list<QWidget*>{ModelHalo, Comparison})
+            QCoreApplication::sendEvent(group, &change);
 }
 
 void TForm1::LanguageSwitchClick(Language language) {
@@ -73,7 +74,25 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::retranslate() {
     setWindowTitle(tr("Rotationsgeschwindigkeiten in einer Nebelrad      "));
+    if (coveredControlsMade_)
+        retranslateCoveredControls();
 
+    setCaption(Button9, tr("Infobox schließen"), false);
+    LanguageGerman->setChecked(language_ == Language::German);
+    LanguageEnglish->setChecked(language_ == Language::English);
+
+    // German numbers follow the user's locale; English ones always take the point.
+    const char separator = language_ == Language::English ? '.' : localeSeparator_;
+    changeDecimalSeparator(state_, table_, decimalSeparator_, separator);
+    decimalSeparator_ = separator;
+    retranslatePictures();
+    showStartSeed(seedText, Button1, startSeed_);
+    // After the captions: buttons are named by them.
+    nameControlsForScreenReaders(*this);
+    showState();
+}
+
+void TForm1::retranslateCoveredControls() {
     GroupBox1->setTitle(tr("Auswahl"));
     setCaption(Button5, tr("3D-Darstellung der Scheibe"), true);
     setCaption(Button4, tr("Gravitationskräfte und Rotations- geschwindigkeiten innerhalb der Scheibe"),
@@ -116,20 +135,6 @@ void TForm1::retranslate() {
     Label10->setText(tr("Anfangsdichte"));
     Label11->setText(tr("Skalenlänge"));
     setCaption(Button10, tr("Clipboard"), false);
-
-    setCaption(Button9, tr("Infobox schließen"), false);
-    LanguageGerman->setChecked(language_ == Language::German);
-    LanguageEnglish->setChecked(language_ == Language::English);
-
-    // German numbers follow the user's locale; English ones always take the point.
-    const char separator = language_ == Language::English ? '.' : localeSeparator_;
-    changeDecimalSeparator(state_, table_, decimalSeparator_, separator);
-    decimalSeparator_ = separator;
-    retranslatePictures();
-    showStartSeed(seedText, Button1, startSeed_);
-    // After the captions: buttons are named by them.
-    nameControlsForScreenReaders(*this);
-    showState();
 }
 
 void TForm1::showTableHeader() {
@@ -180,6 +185,7 @@ void TForm1::retranslatePictures() {
         Image1->setPicture(infoPictureJpeg(language_));
         image1Language_ = language_;
     }
-    for (CanvasView* view : {x, Image3, Image4})
-        view->update();
+    if (coveredControlsMade_)
+        for (CanvasView* view : {x, Image3, Image4})
+            view->update();
 }

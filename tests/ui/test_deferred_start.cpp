@@ -1,5 +1,6 @@
-// The program's own start leaves what the info panel covers until the panel closes: until then nothing of
-// it is made, and afterwards the window is the one a start doing everything at once shows.
+// The program's own start shows the info panel first: the controls it covers are made once its picture
+// is on the screen, the model when the panel closes. Afterwards the window is the one a start doing
+// everything at once shows.
 #include "support/QtTestRegistry.h"
 #include "support/WindowFixture.h"
 #include "ui/ComparisonColumn.h"
@@ -35,19 +36,39 @@ private slots:
 
 void DeferredStartTest::sameWindowOnceThePanelCloses_data() {
     QTest::addColumn<bool>("englishFirst");
-    QTest::newRow("German") << false;
-    QTest::newRow("switched to English on the info panel") << true;
+    QTest::addColumn<bool>("closedBeforeShown");
+    QTest::newRow("German") << false << false;
+    QTest::newRow("switched to English on the info panel") << true << false;
+    // A handler that runs before the panel's first paint makes the covered controls itself.
+    QTest::newRow("closed before the window is shown") << false << true;
 }
 
 void DeferredStartTest::sameWindowOnceThePanelCloses() {
     QFETCH(bool, englishFirst);
+    QFETCH(bool, closedBeforeShown);
     Messages atOnceMessages, laterMessages;
     auto atOnce = window(TForm1::HiddenWork::AtOnce, atOnceMessages);
     auto later = window(TForm1::HiddenWork::WhenFirstNeeded, laterMessages);
+    // Before its first paint the window holds the info panel's controls only.
+    QVERIFY(!later->coveredControlsMade());
+    QVERIFY(!later->Button1 && !later->Comparison && !later->ModelHalo);
+    QCOMPARE(later->Button9->text(), atOnce->Button9->text());
+    if (closedBeforeShown) {
+        atOnce->Button9->click();
+        later->Button9->click();
+        QVERIFY(later->coveredControlsMade());
+        QVERIFY(later->started());
+    }
     QVERIFY(showActive(*atOnce));
     QVERIFY(showActive(*later));
+    QTRY_VERIFY(later->coveredControlsMade());
+    if (closedBeforeShown) {
+        QVERIFY(later->Panel2->isHidden());
+        QCOMPARE(later->grab().toImage(), atOnce->grab().toImage());
+        return;
+    }
 
-    // Shown and activated, the covered part is not made: no galaxy, no 3D picture, no diagram.
+    // Shown and activated, the model is not made: no galaxy, no 3D picture, no diagram.
     QVERIFY(!later->started());
     QVERIFY(!later->state().Caches.tabulatedThresholds());
     QVERIFY(!later->surfaces().PaintBox1.allocated());
@@ -81,6 +102,7 @@ void DeferredStartTest::aControlBesideThePanelKeepsItsFocus() {
     Messages messages;
     auto later = window(TForm1::HiddenWork::WhenFirstNeeded, messages);
     QVERIFY(showActive(*later));
+    QTRY_VERIFY(later->coveredControlsMade());
     QVERIFY(!later->started());
     QComboBox* galaxies = later->Comparison->Galaxy;
     galaxies->setFocus();
