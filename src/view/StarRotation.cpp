@@ -8,6 +8,15 @@
 // The projection divides the exact integers 1500 x and z + 1500 in double. A quotient that is not a
 // half-integer lies at least 1 / (2 |z + 1500|) from one, far more than the double's error, and a
 // half-integer quotient is exact in double, so rounding the double quotient gives ProjectPoint's pixel.
+//
+// The halo's particles are only marked on the picture, and their coordinates are small (the halo ends
+// within 405 grid units, 270 in the view), so their pass runs in floats, eight to a register. For
+// coordinates up to FloatCoordinateBound = 512 each rotated value lies within 4.6e-4 of the exact one (the
+// coefficients' rounding, each product's and each sum's, at most 2^-24 of the terms each, with the error
+// of z1 carried into x2 and z2); a value within FloatTieMargin = 2^-10 of a half-integer is marked and
+// recomputed exactly. The rotated integers are then below 887, so 1500 x is exact in a float, and a float
+// quotient errs by at most |q| 2^-24 < 1 / (2 |z + 1500|) because 1500 |x| < 2^23: the argument above
+// holds as it stands.
 #include "view/StarRotation.h"
 
 #include "platform/VectorUnit.h"
@@ -23,6 +32,9 @@ namespace {
 constexpr int BlockSize = 1024;
 constexpr std::int32_t CoordinateBound = 65536;
 constexpr double TieMargin = 0x1p-20;
+
+constexpr std::int32_t FloatCoordinateBound = 512;
+constexpr float FloatTieMargin = 0x1p-10f;
 
 // Marks a point whose rounding the double arithmetic cannot decide; no rotated star comes near it.
 constexpr std::int32_t Doubtful = std::numeric_limits<std::int32_t>::min();
@@ -42,13 +54,11 @@ std::int32_t outOfBound(std::int32_t v) {
     return static_cast<std::uint32_t>(v) + CoordinateBound > static_cast<std::uint32_t>(2 * CoordinateBound);
 }
 
-// What a pass over a block writes: the rotated points, or those and their pixels, or only the pixels (the
-// halo's points are drawn and then forgotten, and storing three coordinates per point costs more shuffles
-// than their rotation).
-enum class Output { Rotated, RotatedAndPixels, PixelsOnly };
+// What a pass over a block writes: the rotated points, or those and their pixels.
+enum class Output { Rotated, RotatedAndPixels };
 
 // Rotates (and with pixels projects) one block, writing Doubtful as the x of every point it cannot
-// decide (with PixelsOnly: as its pixel index), and returns whether it wrote any. Points beyond
+// decide, and returns whether it wrote any. Points beyond
 // CoordinateBound are rotated as the origin and marked, so every conversion stays in range. Everything is
 // integer or double arithmetic without branches: a flag array or an early exit would keep the compiler from
 // using wide vectors.
@@ -77,20 +87,91 @@ GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, Gri
             const std::int32_t index = static_cast<std::int32_t>(inside ? row : 0.0) * target.width +
                                        static_cast<std::int32_t>(inside ? column : 0.0);
             doubtful |= depth == 0.0; // ProjectPoint decides what a point at the eye's depth does
-            const std::int32_t pixel = inside ? index : Outside;
-            if constexpr (What == Output::PixelsOnly)
-                target.pixelIndex[i] = doubtful ? Doubtful : pixel;
-            else
-                target.pixelIndex[i] = pixel;
+            target.pixelIndex[i] = inside ? index : Outside;
         }
-        if constexpr (What != Output::PixelsOnly) {
-            out[i].x = doubtful ? Doubtful : static_cast<std::int32_t>(rx);
-            out[i].y = static_cast<std::int32_t>(ry);
-            out[i].z = static_cast<std::int32_t>(rz);
-        }
+        out[i].x = doubtful ? Doubtful : static_cast<std::int32_t>(rx);
+        out[i].y = static_cast<std::int32_t>(ry);
+        out[i].z = static_cast<std::int32_t>(rz);
         anyDoubtful |= doubtful;
     }
     return anyDoubtful != 0;
+}
+
+struct FloatCoefficients {
+    float cosTilt, sinTilt, cosTurn, sinTurn;
+};
+
+float roundHalfEvenFloatInLoop(float v) {
+    constexpr float shift = 0x1.8p23f; // |v| < 2^22
+    return (v + shift) - shift;
+}
+
+// Rotates and projects one block of the halo's points in floats, writing each one's pixel index, Outside,
+// or Doubtful for a point it cannot decide (beyond FloatCoordinateBound, or near a tie), and returns
+// whether it wrote any Doubtful. Branch-free for the same reason as rotateBlockBody.
+GALAXY_INLINE_LOOP_BODY bool markBlockBody(const GridPoint* __restrict in, int count, FloatCoefficients c,
+                                           PixelTarget target) {
+    std::int32_t anyDoubtful = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto outOfFloatBound = [](std::int32_t v) {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + FloatCoordinateBound >
+                                             static_cast<std::uint32_t>(2 * FloatCoordinateBound));
+        };
+        const std::int32_t beyond =
+            outOfFloatBound(in[i].x) | outOfFloatBound(in[i].y) | outOfFloatBound(in[i].z);
+        const std::int32_t keep = beyond - 1;
+        const float x = static_cast<float>(in[i].x & keep), y = static_cast<float>(in[i].y & keep),
+                    z = static_cast<float>(in[i].z & keep);
+        const float y1 = c.cosTilt * y - c.sinTilt * z;
+        const float z1 = c.sinTilt * y + c.cosTilt * z;
+        const float x2 = c.cosTurn * x + c.sinTurn * z1;
+        const float z2 = c.cosTurn * z1 - c.sinTurn * x;
+        const float rx = roundHalfEvenFloatInLoop(x2), ry = roundHalfEvenFloatInLoop(y1),
+                    rz = roundHalfEvenFloatInLoop(z2);
+        const float nearestTie =
+            std::max(std::max(std::fabs(x2 - rx), std::fabs(y1 - ry)), std::fabs(z2 - rz));
+        const std::int32_t doubtful = beyond | (nearestTie > 0.5f - FloatTieMargin);
+        const float depth = rz + float(ViewingDistance);
+        const float column =
+            float(ScreenCentre.x) + roundHalfEvenFloatInLoop((float(ViewingDistance) * rx) / depth);
+        const float row =
+            float(ScreenCentre.y) + roundHalfEvenFloatInLoop((float(ViewingDistance) * ry) / depth);
+        const bool inside =
+            (column >= 0.0f) & (column < float(target.width)) & (row >= 0.0f) & (row < float(target.height));
+        const std::int32_t index = static_cast<std::int32_t>(inside ? row : 0.0f) * target.width +
+                                   static_cast<std::int32_t>(inside ? column : 0.0f);
+        target.pixelIndex[i] = doubtful ? Doubtful : (inside ? index : Outside);
+        anyDoubtful |= doubtful;
+    }
+    return anyDoubtful != 0;
+}
+
+#ifdef GALAXY_X86_VECTOR_UNITS
+GALAXY_TARGET_AVX512 bool markBlockAvx512(const GridPoint* in, int count, FloatCoefficients c,
+                                          PixelTarget target) {
+    return markBlockBody(in, count, c, target);
+}
+GALAXY_TARGET_AVX2 bool markBlockAvx2(const GridPoint* in, int count, FloatCoefficients c,
+                                      PixelTarget target) {
+    return markBlockBody(in, count, c, target);
+}
+#endif
+bool markBlockScalar(const GridPoint* in, int count, FloatCoefficients c, PixelTarget target) {
+    return markBlockBody(in, count, c, target);
+}
+
+bool markBlock(const GridPoint* in, int count, FloatCoefficients c, PixelTarget target) {
+#ifdef GALAXY_X86_VECTOR_UNITS
+    switch (activeVectorUnit()) {
+    case VectorUnit::Avx512:
+        return markBlockAvx512(in, count, c, target);
+    case VectorUnit::Avx2:
+        return markBlockAvx2(in, count, c, target);
+    case VectorUnit::Scalar:
+        break;
+    }
+#endif
+    return markBlockScalar(in, count, c, target);
 }
 
 #ifdef GALAXY_X86_VECTOR_UNITS
@@ -149,25 +230,33 @@ void rotateAndDrawStarsFast(const GridPoint* in, GridPoint* out, int count, cons
 }
 
 namespace {
-// Projects one block into target's pixel indices, the doubtful points exactly; with Output::RotatedAndPixels
-// the rotated points go to out as well.
-template <Output What>
+// The pixel index of a point rotated and projected exactly, or Outside.
+std::int32_t exactPixelIndex(GridPoint rotated, PixelTarget target) {
+    const PixelPoint p = ProjectPoint(rotated);
+    const bool inside = p.x >= 0 && p.y >= 0 && p.x < target.width && p.y < target.height;
+    return inside ? p.y * target.width + p.x : Outside;
+}
+
+// Projects one block into target's pixel indices and the rotated points into out, the doubtful ones exactly.
 void rotateAndProjectBlock(const GridPoint* in, GridPoint* out, int n, const ViewRotation& rotation,
                            Coefficients c, PixelTarget target) {
-    if (!rotateBlock<What>(in, out, n, c, target))
+    if (!rotateBlock<Output::RotatedAndPixels>(in, out, n, c, target))
         return;
-    for (int i = 0; i < n; ++i) {
-        const bool doubtful =
-            What == Output::PixelsOnly ? target.pixelIndex[i] == Doubtful : out[i].x == Doubtful;
-        if (!doubtful)
-            continue;
-        const GridPoint rotated = rotatePoint(in[i], rotation);
-        if constexpr (What != Output::PixelsOnly)
-            out[i] = rotated;
-        const PixelPoint p = ProjectPoint(rotated);
-        const bool inside = p.x >= 0 && p.y >= 0 && p.x < target.width && p.y < target.height;
-        target.pixelIndex[i] = inside ? p.y * target.width + p.x : Outside;
-    }
+    for (int i = 0; i < n; ++i)
+        if (out[i].x == Doubtful) {
+            out[i] = rotatePoint(in[i], rotation);
+            target.pixelIndex[i] = exactPixelIndex(out[i], target);
+        }
+}
+
+// Projects one block of the halo's points into target's pixel indices, the doubtful ones exactly.
+void markBlockExactly(const GridPoint* in, int n, const ViewRotation& rotation, FloatCoefficients c,
+                      PixelTarget target) {
+    if (!markBlock(in, n, c, target))
+        return;
+    for (int i = 0; i < n; ++i)
+        if (target.pixelIndex[i] == Doubtful)
+            target.pixelIndex[i] = exactPixelIndex(rotatePoint(in[i], rotation), target);
 }
 } // namespace
 
@@ -180,7 +269,7 @@ void rotateAndDrawPointsFast(const GridPoint* in, GridPoint* out, int count, con
     const std::uint32_t packed = packPixel(color);
     for (int start = 0; start < count; start += BlockSize) {
         const int n = std::min(BlockSize, count - start);
-        rotateAndProjectBlock<Output::RotatedAndPixels>(in + start, out + start, n, rotation, c, target);
+        rotateAndProjectBlock(in + start, out + start, n, rotation, c, target);
         for (int i = 0; i < n; ++i)
             if (pixelIndex[i] != Outside)
                 pixels[pixelIndex[i]] = packed;
@@ -189,13 +278,14 @@ void rotateAndDrawPointsFast(const GridPoint* in, GridPoint* out, int count, con
 
 void rotateAndMarkPointsFast(const GridPoint* in, int count, const ViewRotation& rotation,
                              std::uint8_t* marks, int width, int height) {
-    const Coefficients c = coefficientsOf(rotation);
+    const FloatCoefficients c{static_cast<float>(rotation.cosTilt), static_cast<float>(rotation.sinTilt),
+                              static_cast<float>(rotation.cosTurn), static_cast<float>(rotation.sinTurn)};
     std::int32_t pixelIndex[BlockSize];
     const PixelTarget target{pixelIndex, width, height};
     const std::int32_t spare = width * height;
     for (int start = 0; start < count; start += BlockSize) {
         const int n = std::min(BlockSize, count - start);
-        rotateAndProjectBlock<Output::PixelsOnly>(in + start, nullptr, n, rotation, c, target);
+        markBlockExactly(in + start, n, rotation, c, target);
         // Without a branch: a point off the picture marks the spare byte, so no guess can go wrong.
         for (int i = 0; i < n; ++i)
             marks[pixelIndex[i] == Outside ? spare : pixelIndex[i]] = 1;

@@ -3,8 +3,10 @@
 #include "platform/VectorUnit.h"
 #include "reference/SceneReference.h"
 #include "reference/VectorUnits.h"
+#include "view/Projection.h"
 #include "view/RenderScene.h"
 #include "view/Rotation.h"
+#include "view/StarRotation.h"
 #include "view/ViewAngles.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,41 @@ TEST(ComposeScene, FastSceneIsPixelIdenticalToThePointByPointScene) {
                 EXPECT_TRUE(fast == reference);
                 EXPECT_TRUE(std::equal(rotated.begin(), rotated.end(), state.RotatedStars.begin()));
             }
+        }
+    }
+}
+
+// The halo's pass marks each point's pixel in single precision: every point alone, at every angle, must
+// land on the pixel the exact rotation and projection give. The tie-prone points (and the rotated ones
+// whose projection halves an integer) and points at and beyond the bound of that pass test its margins.
+TEST(MarkPoints, EachPointMarksTheExactPixelAtEveryAngle) {
+    ModelState& state = sharedModelState();
+    fillTieProneStars(state);
+    std::vector<GridPoint> points(state.ViewStars.begin(), state.ViewStars.begin() + state.StarCount);
+    for (const int edge : {511, 512, 513, 270})
+        for (const GridPoint p : {GridPoint{edge, 0, 0}, GridPoint{0, -edge, 3}, GridPoint{7, 5, edge},
+                                  GridPoint{-edge, edge, -edge}})
+            points.push_back(p);
+    constexpr int Width = 600, Height = 601, Spare = Width * Height;
+    std::vector<std::uint8_t> marks(Spare + 1, 0);
+    std::vector<std::pair<int, int>> angles = anglesToCompare();
+    angles.resize(angles.size() - 361); // the slider sweep adds nothing for single points but time
+    for (const VectorUnit unit : availableVectorUnits()) {
+        const ForcedVectorUnit forced(unit);
+        for (const auto& [tilt, turn] : angles) {
+            setViewAngles(state, tilt, turn);
+            const ViewRotation rotation = makeViewRotation(state.TiltAngle, state.TurnAngle);
+            for (const GridPoint& p : points) {
+                const PixelPoint pixel = ProjectPoint(rotatePoint(p, rotation));
+                const bool inside = pixel.x >= 0 && pixel.y >= 0 && pixel.x < Width && pixel.y < Height;
+                const int expected = inside ? pixel.y * Width + pixel.x : Spare;
+                rotateAndMarkPointsFast(&p, 1, rotation, marks.data(), Width, Height);
+                ASSERT_EQ(marks[expected], 1)
+                    << "vector unit " << vectorUnitName(unit) << ", tilt " << tilt << ", turn " << turn
+                    << ", point (" << p.x << ", " << p.y << ", " << p.z << ")";
+                marks[expected] = 0;
+            }
+            ASSERT_EQ(std::count(marks.begin(), marks.end(), 1), 0) << "a mark off its point's pixel";
         }
     }
 }
