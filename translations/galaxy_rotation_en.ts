@@ -20,16 +20,8 @@
         <translation>Tilt</translation>
     </message>
     <message>
-        <source>Neigung der Scheibe in Grad</source>
-        <translation type="vanished">Tilt of the disk in degrees</translation>
-    </message>
-    <message>
         <source>Drehung</source>
         <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Drehung der Scheibe in Grad</source>
-        <translation type="vanished">Turn of the disk in degrees</translation>
     </message>
     <message>
         <source>Neigung und Drehung auf 0</source>
@@ -1548,18 +1540,6 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Geschwindigkeit (km/s)</source>
         <translation>Speed (km/s)</translation>
-    </message>
-    <message>
-        <source>g_obs (m/s²)</source>
-        <translation>g_obs (m/s²)</translation>
-    </message>
-    <message>
-        <source>g_bar (m/s²)</source>
-        <translation>g_bar (m/s²)</translation>
-    </message>
-    <message>
-        <source>g_Halo (m/s²)</source>
-        <translation>g_halo (m/s²)</translation>
     </message>
 </context>
 <context>

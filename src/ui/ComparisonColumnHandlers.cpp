@@ -1,10 +1,10 @@
 // The comparison column's handlers: the observed curves, the fitted dark halo, the automatic fit, own
 // data, the export and the further windows. With no galaxy chosen and the halo off, the fit panel draws
 // exactly what it always drew.
-#include "analysis/AccelerationExport.h"
 #include "analysis/BundledGalaxies.h"
 #include "analysis/ClipboardCopy.h"
 #include "analysis/FitOverlay.h"
+#include "analysis/MeasuredAccelerations.h"
 #include "analysis/MeasurementExport.h"
 #include "analysis/RotationCurveFile.h"
 #include "analysis/RotationFit.h"

@@ -1,5 +1,5 @@
 #include "analysis/MeasurementExport.h"
-#include "analysis/AccelerationExport.h"
+#include "analysis/MeasuredAccelerations.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +49,20 @@ TEST_F(MeasurementExport, NamesTheColumnsInTheLanguageHandedIn) {
     EXPECT_EQ(csv.substr(csv.find("\r\n")), german.substr(german.find("\r\n")));
 }
 
-// The probe's accelerations go to a table of their own; the halo's share is what the stars leave over.
-TEST_F(MeasurementExport, WritesTheAccelerationsInATableOfTheirOwn) {
+// The probe's accelerations, as points of the relation, in the order of storage.
+TEST_F(MeasurementExport, HandsOnTheAccelerationsAsPointsOfTheRelation) {
     state->Measurements[0].Observed = 3.24068e-11;
     state->Measurements[0].Baryonic = 1.5e-11;
     state->Measurements[1].Observed = 1.6e-10;
     state->Measurements[1].Baryonic = 1.6e-10;
-    EXPECT_EQ(measuredAccelerationsCsv(*state, ','),
-              "Nr.;Radius (kpc);g_obs (m/s²);g_bar (m/s²);g_Halo (m/s²)\r\n"
-              "1;10,000;3,24068E-11;1,50000E-11;1,74068E-11\r\n"
-              "2;0,400;1,60000E-10;1,60000E-10;0,00000E+00\r\n");
     const std::vector<AccelerationPoint> points = measuredAccelerations(*state);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_DOUBLE_EQ(points[0].RadiusKpc, 10.0);
     EXPECT_EQ(points[0].Observed, 3.24068e-11);
     EXPECT_EQ(points[0].Baryonic, 1.5e-11);
+    EXPECT_NEAR(points[1].RadiusKpc, 0.4001, 1e-4);
+    EXPECT_EQ(points[1].Observed, 1.6e-10);
+    EXPECT_EQ(points[1].Baryonic, 1.6e-10);
     state->MeasureCount = 0;
     EXPECT_TRUE(measuredAccelerations(*state).empty());
 }

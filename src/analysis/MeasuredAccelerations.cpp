@@ -1,0 +1,26 @@
+#include "analysis/MeasuredAccelerations.h"
+
+#include "model/Units.h"
+
+#include <algorithm>
+
+namespace {
+int storedCount(const ModelState& state) {
+    return std::clamp(state.MeasureCount, 0, MeasurementCapacity);
+}
+} // namespace
+
+std::vector<AccelerationPoint> measuredAccelerations(const ModelState& state) {
+    std::vector<AccelerationPoint> points;
+    const int count = storedCount(state);
+    points.reserve(std::size_t(count));
+    for (int k = 0; k < count; ++k) {
+        const Measurement& m = state.Measurements[std::size_t(k)];
+        AccelerationPoint point;
+        point.RadiusKpc = double(m.Radius / units::KiloparsecLong);
+        point.Baryonic = m.Baryonic;
+        point.Observed = m.Observed;
+        points.push_back(point);
+    }
+    return points;
+}
