@@ -58,7 +58,7 @@ private:
         std::vector<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !coveredBySibling(child))
+            if (child && !child->isWindow() && !isCoveredByOverlay(child))
                 shown.push_back(child);
         }
         return shown;
