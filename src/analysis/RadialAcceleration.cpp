@@ -1,5 +1,7 @@
 #include "analysis/RadialAcceleration.h"
 
+#include "analysis/ObservedCurve.h"
+
 #include "model/Units.h"
 
 #include "platform/NumericsModule.h"
@@ -10,8 +12,7 @@
 
 namespace {
 
-constexpr double DiskRatio = 0.5, BulgeRatio = 0.7;
-constexpr double RatioDex = 0.1;
+constexpr double RatioDex = 0.1; // each mass-to-light ratio's uncertainty
 constexpr double MinimumInclinationDeg = 30.0;
 constexpr double LargestRelativeSpeedError = 0.1;
 
@@ -53,9 +54,7 @@ std::vector<AccelerationPoint> sparcAccelerationPoints(const std::vector<SparcEn
             const VisibleComponents& c = entry.Curve.Components[k];
             if (p.RadiusKpc <= 0.0 || p.Speed <= 0.0 || p.Error >= LargestRelativeSpeedError * p.Speed)
                 continue;
-            const double disk = DiskRatio * c.Disk * std::fabs(c.Disk);
-            const double bulge = BulgeRatio * c.Bulge * std::fabs(c.Bulge);
-            const double visible = c.Gas * std::fabs(c.Gas) + disk + bulge;
+            const double visible = visibleSpeedSquared(c.Gas, c.Disk, c.Bulge);
             if (visible <= 0.0)
                 continue;
             const double perRadius = PerKpcToMetresPerSecondSquared / p.RadiusKpc;
@@ -66,6 +65,9 @@ std::vector<AccelerationPoint> sparcAccelerationPoints(const std::vector<SparcEn
             a.ObservedError = a.Observed * std::sqrt(std::pow(2.0 * p.Error / p.Speed, 2) + geometry);
             a.Baryonic = visible * perRadius;
             const double ratioError = RatioDex * std::numbers::ln10; // relative error of each ratio
+            // The stars' share of V_bar², which their mass-to-light ratios scale.
+            const double disk = DiskMassToLight * c.Disk * std::fabs(c.Disk);
+            const double bulge = BulgeMassToLight * c.Bulge * std::fabs(c.Bulge);
             a.BaryonicError = std::hypot(disk, bulge) * ratioError * perRadius;
             points.push_back(a);
         }
