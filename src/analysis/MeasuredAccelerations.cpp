@@ -4,15 +4,9 @@
 
 #include <algorithm>
 
-namespace {
-int storedCount(const ModelState& state) {
-    return std::clamp(state.MeasureCount, 0, MeasurementCapacity);
-}
-} // namespace
-
 std::vector<AccelerationPoint> measuredAccelerations(const ModelState& state) {
     std::vector<AccelerationPoint> points;
-    const int count = storedCount(state);
+    const int count = std::clamp(state.MeasureCount, 0, MeasurementCapacity);
     points.reserve(std::size_t(count));
     for (int k = 0; k < count; ++k) {
         const Measurement& m = state.Measurements[std::size_t(k)];

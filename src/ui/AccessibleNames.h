@@ -21,6 +21,6 @@ void nameControls(QWidget& root, const char* context, std::span<const Accessible
 
 // Gives every control of the window the name a screen reader reads out: sliders by their quantity,
 // read-only fields by what they show, pictures and drawing areas by a short description; those beneath
-// the info panel once they are made. One place
-// for all of them, so a translation can take them over together.
+// the info panel once they are made. One place for all of them, so a translation can take them over
+// together.
 void nameControlsForScreenReaders(TForm1& form);

@@ -50,8 +50,9 @@ struct PixelTarget {
     int width, height;
 };
 
-std::int32_t outOfBound(std::int32_t v) {
-    return static_cast<std::uint32_t>(v) + CoordinateBound > static_cast<std::uint32_t>(2 * CoordinateBound);
+// 1 if |v| > Bound, else 0: one unsigned comparison, without a branch.
+template <std::int32_t Bound> std::int32_t outOfBound(std::int32_t v) {
+    return static_cast<std::uint32_t>(v) + Bound > static_cast<std::uint32_t>(2 * Bound);
 }
 
 // What a pass over a block writes: the rotated points, or those and their pixels.
@@ -67,7 +68,9 @@ GALAXY_INLINE_LOOP_BODY bool rotateBlockBody(const GridPoint* __restrict in, Gri
                                              int count, Coefficients c, PixelTarget target) {
     std::int32_t anyDoubtful = 0;
     for (int i = 0; i < count; ++i) {
-        const std::int32_t beyond = outOfBound(in[i].x) | outOfBound(in[i].y) | outOfBound(in[i].z);
+        const std::int32_t beyond = outOfBound<CoordinateBound>(in[i].x) |
+                                    outOfBound<CoordinateBound>(in[i].y) |
+                                    outOfBound<CoordinateBound>(in[i].z);
         const std::int32_t keep = beyond - 1; // all ones when within the bound, else zero
         const double x = in[i].x & keep, y = in[i].y & keep, z = in[i].z & keep;
         const double y1 = c.cosTilt * y - c.sinTilt * z;
@@ -113,12 +116,9 @@ GALAXY_INLINE_LOOP_BODY bool markBlockBody(const GridPoint* __restrict in, int c
                                            PixelTarget target) {
     std::int32_t anyDoubtful = 0;
     for (int i = 0; i < count; ++i) {
-        const auto outOfFloatBound = [](std::int32_t v) {
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + FloatCoordinateBound >
-                                             static_cast<std::uint32_t>(2 * FloatCoordinateBound));
-        };
-        const std::int32_t beyond =
-            outOfFloatBound(in[i].x) | outOfFloatBound(in[i].y) | outOfFloatBound(in[i].z);
+        const std::int32_t beyond = outOfBound<FloatCoordinateBound>(in[i].x) |
+                                    outOfBound<FloatCoordinateBound>(in[i].y) |
+                                    outOfBound<FloatCoordinateBound>(in[i].z);
         const std::int32_t keep = beyond - 1;
         const float x = static_cast<float>(in[i].x & keep), y = static_cast<float>(in[i].y & keep),
                     z = static_cast<float>(in[i].z & keep);
