@@ -1,6 +1,6 @@
 // The lab's diagram of the acceleration relation redrawn whole: every SPARC point with its two error bars,
 // the lines and a ringed galaxy, on the offscreen platform at a common window size.
-#include "lab/RarPage.h"
+#include "windows/lab/RarPage.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // SPARC catalogue is read once before (the program reads it on first use too); the baseline is the
 // rotation-curve plot alone, so the ratio shows what the rest of the window costs.
 #include "analysis/SparcCatalogue.h"
-#include "lab/CurvePlot.h"
-#include "lab/LabWindow.h"
+#include "windows/lab/CurvePlot.h"
+#include "windows/lab/LabWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

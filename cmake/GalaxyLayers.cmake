@@ -1,8 +1,8 @@
 # The program is built in layers, one static library each, from the bottom up:
 #
-#   platform <- model <- view <- probe, analysis;  model <- evolution;  analysis, evolution <- lab;
-#   probe, analysis, evolution <- ui, which sees the lab's entry header only and links no lab (the program
-#   opens the lab from its module, src/lab/CMakeLists.txt)
+#   platform <- model <- view <- probe, analysis;  model <- evolution;  analysis, evolution <- windows;
+#   probe, analysis, evolution <- ui, which sees the windows' entry header only and links none of them (the
+#   program opens them from its module, src/windows/CMakeLists.txt)
 #
 # Each layer's headers are reached through an include root of its own in the build tree, a directory that
 # holds one symbolic link, named after the layer, to the layer's folder: "model/ModelState.h" resolves in

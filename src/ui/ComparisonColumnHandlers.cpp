@@ -9,7 +9,6 @@
 #include "analysis/RotationCurveFile.h"
 #include "analysis/RotationFit.h"
 #include "analysis/RotationModel.h"
-#include "lab/LabWindowsEntry.h"
 #include "model/ModelState.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "platform/DisplayStyles.h"
@@ -19,6 +18,7 @@
 #include "ui/WindowServices.h"
 #include "view/DiagramGeometry.h"
 #include "view/Surfaces.h"
+#include "windows/WindowsEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +62,7 @@ void ComparisonColumn::openLab() {
         opening.OwnCurves = std::vector<ObservedCurve>(all.begin() + bundledGalaxyCount(), all.end());
         if (const ObservedCurve* shown = shownCurve())
             opening.ShownGalaxy = QString::fromStdString(shown->Name);
-        labWindows().OpenLab(parentWidget(), opening);
+        windowsTable().OpenLab(parentWidget(), opening);
     });
 }
 

@@ -2,12 +2,12 @@
 // services they ask of it. The fit panel's curve stays the window's: the column says what it is to show.
 #include "analysis/FitOverlay.h"
 #include "analysis/TheoryCurve.h"
-#include "lab/LabWindowsEntry.h"
 #include "model/PseudoIsothermalHalo.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
 #include "view/RenderScene.h"
+#include "windows/WindowsEntry.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -70,7 +70,7 @@ void TForm1::OpenEvolutionClick() {
     // The disk in motion: the galaxy shown now, the draws of its own seed and number, the particle halo's
     // slider values. Its window is made on first use.
     guarded([this] {
-        labWindows().OpenEvolution(
+        windowsTable().OpenEvolution(
             this, {&state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0,
                    HaloSliders::parameters(state_.Halo.DensityPosition, state_.Halo.CoreRadiusPosition)});
     });

@@ -310,11 +310,12 @@ void ModesTest::internalErrorBoxSaysWhatHappenedInGerman_data() {
                                           std::make_shared<std::logic_error>("vector::_M_range_check"))
                                    << QString(ProgramFault);
     QTest::newRow("not a std::exception") << std::shared_ptr<std::exception>() << QString(ProgramFault);
-    QTest::newRow("module missing") << std::shared_ptr<std::exception>(std::make_shared<ModuleError>(
-                                           "libgalaxy_lab.so", "cannot open it: no such file"))
-                                    << "Interner Fehler: Ein Teil des Programms fehlt oder ist beschädigt "
-                                       "(libgalaxy_lab.so). Bitte installieren Sie das Programm neu. Was bis "
-                                       "hierher berechnet wurde, bleibt.";
+    QTest::newRow("module missing")
+        << std::shared_ptr<std::exception>(
+               std::make_shared<ModuleError>("libgalaxy_windows.so", "cannot open it: no such file"))
+        << "Interner Fehler: Ein Teil des Programms fehlt oder ist beschädigt "
+           "(libgalaxy_windows.so). Bitte installieren Sie das Programm neu. Was bis "
+           "hierher berechnet wurde, bleibt.";
     QTest::newRow("guard with a message")
         << std::shared_ptr<std::exception>(std::make_shared<FitError>(UserMessage(
                "FitError", "Es gibt nichts anzupassen: Kein Schieber ist zur Anpassung freigegeben.")))

@@ -1,6 +1,0 @@
-#include "ui/LoadedLabWindows.h"
-
-// The program opens the lab through its module, so its start does not load the plotting library.
-const LabWindowsFunctions& labWindows() {
-    return loadedLabWindows();
-}

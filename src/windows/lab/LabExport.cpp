@@ -1,0 +1,48 @@
+#include "windows/lab/LabExport.h"
+
+#include "analysis/SampleFit.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <qcustomplot.h>
+
+namespace labexport {
+
+QString creditLine() {
+    return QString::fromUtf8(SparcCredit.data(), qsizetype(SparcCredit.size()));
+}
+
+void addCredit(QCustomPlot& plot) {
+    auto* credit = new QCPTextElement(&plot, creditLine(), QFont(plot.font().family(), 7));
+    credit->setTextColor(QColor(90, 90, 90));
+    credit->setObjectName("Credit");
+    plot.plotLayout()->addElement(plot.plotLayout()->rowCount(), 0, credit);
+}
+
+bool savePlot(QCustomPlot& plot, const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "pdf")
+        return plot.savePdf(path);
+    return plot.savePng(path);
+}
+
+bool saveCsv(const QString& path, const QString& csv) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = ("# " + creditLine() + "\n" + csv).toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString askPath(QWidget* parent, const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(
+        parent, QObject::tr("Exportieren"), suggestedName,
+        QObject::tr("PNG-Bild (*.png);;PDF-Dokument (*.pdf);;Daten als CSV (*.csv)"));
+}
+
+} // namespace labexport
