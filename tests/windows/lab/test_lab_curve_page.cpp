@@ -95,6 +95,7 @@ private slots:
     void theFocusGoesToTheButtonThatCanBePressed();
     void aFitResultGoesWithItsModel_data();
     void aFitResultGoesWithItsModel();
+    void aModelChangeStopsTheRunningMap();
     void theSpeedAxisHoldsTheCurvesUpToThreeTimesTheData_data();
     void theSpeedAxisHoldsTheCurvesUpToThreeTimesTheData();
     void aCurveLeavingTheAxisIsMarkedAtTheEdge_data();
@@ -222,6 +223,30 @@ void LabCurvePageTest::aFitResultGoesWithItsModel() {
     QVERIFY(panel->fit());
     QVERIFY(panel->lastFit());
     QVERIFY(!report->text().isEmpty());
+}
+
+void LabCurvePageTest::aModelChangeStopsTheRunningMap() {
+    LabWindow lab;
+    QVERIFY(lab.chooseGalaxy("DDO154"));
+    ModelPanel* panel = lab.curvePage()->panel();
+    panel->chooseModel("iso");
+    LandscapePage* page = lab.landscapePage();
+    QSignalSpy done(page, &LandscapePage::finished);
+    QVERIFY(page->choose("rho0_msun_pc3", "rc_kpc", true, 120));
+    QVERIFY(page->start());
+    panel->chooseModel("burkert");
+    QVERIFY(!page->running());
+    QVERIFY(page->findChild<QPushButton*>("LabMapStart")->isEnabled());
+    QVERIFY(!page->findChild<QPushButton*>("LabMapCancel")->isEnabled());
+    // A map of the new model, started before the old one's end is delivered, is the one that ends and
+    // is shown; the old one's end neither waits for it nor shows a word of its own.
+    QVERIFY(page->choose("rhos_msun_pc3", "rs_kpc", false, 10));
+    QVERIFY(page->start());
+    QVERIFY(done.wait(30000));
+    QCOMPARE(done.count(), 1);
+    QVERIFY(page->map());
+    QCOMPARE(page->map()->X.size(), std::size_t(10));
+    QVERIFY(page->findChild<QLabel*>("LabMapNote")->text().contains("Schnitt"));
 }
 
 void LabCurvePageTest::theSpeedAxisHoldsTheCurvesUpToThreeTimesTheData_data() {
