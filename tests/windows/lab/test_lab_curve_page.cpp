@@ -9,6 +9,7 @@
 #include "windows/lab/LabWindow.h"
 #include "windows/lab/LandscapePage.h"
 #include "windows/lab/ModelPanel.h"
+#include "windows/lab/RarPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,15 +34,20 @@ QString controlNames(const QList<QWidget*>& widgets) {
     return names.join(", ");
 }
 
-// The controls Tab can reach on the page, in the order one reads them: column by column (the splitter's
-// panes, left to right), within a column line by line, within a line left to right. Controls whose middles
-// lie within half a control's height of each other share a line.
+// The controls Tab can reach on the page, in the order one reads them: column by column (the panes of a
+// splitter, left to right; a page without one is one column), within a column line by line, within a line
+// left to right. Controls whose middles lie within half a control's height of each other share a line.
 QList<QWidget*> readingOrder(QWidget* page) {
-    auto* split = page->findChild<QSplitter*>();
+    QList<QWidget*> columns{page};
+    if (auto* split = page->findChild<QSplitter*>()) {
+        columns.clear();
+        for (int column = 0; column < split->count(); ++column)
+            columns << split->widget(column);
+    }
     QList<QWidget*> order;
-    for (int column = 0; column < split->count(); ++column) {
+    for (QWidget* column : columns) {
         QList<QWidget*> controls;
-        for (QWidget* w : split->widget(column)->findChildren<QWidget*>())
+        for (QWidget* w : column->findChildren<QWidget*>())
             if (w->isVisibleTo(page->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
                 !w->focusProxy())
                 controls << w;
@@ -92,6 +98,7 @@ class LabCurvePageTest : public QObject {
     Q_OBJECT
 private slots:
     void tabReadsTheCurvePageForEveryModel();
+    void tabReadsTheAccelerationPage();
     void theFocusGoesToTheButtonThatCanBePressed();
     void aFitResultGoesWithItsModel_data();
     void aFitResultGoesWithItsModel();
@@ -121,6 +128,21 @@ void LabCurvePageTest::tabReadsTheCurvePageForEveryModel() {
         QVERIFY2(chain == expected, qPrintable(QString("%1\nTab:      %2\nreading:  %3")
                                                    .arg(key, controlNames(chain), controlNames(expected))));
     }
+}
+
+void LabCurvePageTest::tabReadsTheAccelerationPage() {
+    LabWindow lab;
+    lab.show();
+    QVERIFY(QTest::qWaitForWindowActive(&lab));
+    QWidget* page = lab.rarPage();
+    lab.pages()->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    const QList<QWidget*> expected = readingOrder(page);
+    QVERIFY2(expected.size() >= 4, qPrintable(controlNames(expected)));
+    const QList<QWidget*> chain = tabChain(page, expected.front());
+    QVERIFY2(
+        chain == expected,
+        qPrintable(QString("Tab:      %1\nreading:  %2").arg(controlNames(chain), controlNames(expected))));
 }
 
 void LabCurvePageTest::theFocusGoesToTheButtonThatCanBePressed() {
