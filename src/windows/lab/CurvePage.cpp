@@ -53,6 +53,10 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
+    // Made after the six boxes, the export button would be reached after the second row; Tab reads the
+    // first row to its end.
+    setTabOrder(shown_[2], export_);
+    setTabOrder(export_, shown_[3]);
 
     connect(panel_, &ModelPanel::parametersChanged, this, &CurvePage::redraw);
     connect(export_, &QPushButton::clicked, this, [this] {

@@ -1,14 +1,20 @@
 #include "windows/lab/CurvePlot.h"
 
+#include "windows/lab/CurveAxes.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 const std::array<QColor, CurvePlot::PartCount> PartColors{QColor(0, 150, 220),  QColor(200, 120, 0),
                                                           QColor(160, 60, 160), QColor(90, 90, 90),
                                                           QColor(0, 150, 60),   QColor(0, 0, 0)};
+
+std::array<const std::vector<double>*, CurvePlot::PartCount> partValues(const ModelComponents& c) {
+    return {&c.Gas, &c.Disk, &c.Bulge, &c.Visible, &c.Halo, &c.Total};
+}
 } // namespace
 
 CurvePlot::CurvePlot(QWidget* parent) : QCustomPlot(parent) {
@@ -82,8 +88,7 @@ void CurvePlot::showCurve(const ModelComponents& parts, const QString& title) {
     const QVector<double> r(parts.RadiusKpc.begin(), parts.RadiusKpc.end());
     data_->setData(r, QVector<double>(parts.Speed.begin(), parts.Speed.end()), true);
     errorBars_->setData(QVector<double>(parts.Error.begin(), parts.Error.end()));
-    const std::array<const std::vector<double>*, PartCount> values{&parts.Gas,     &parts.Disk, &parts.Bulge,
-                                                                   &parts.Visible, &parts.Halo, &parts.Total};
+    const auto values = partValues(parts);
     for (int p = 0; p < PartCount; ++p)
         parts_[std::size_t(p)]->setData(
             r, QVector<double>(values[std::size_t(p)]->begin(), values[std::size_t(p)]->end()), true);
@@ -93,25 +98,50 @@ void CurvePlot::showCurve(const ModelComponents& parts, const QString& title) {
 }
 
 void CurvePlot::rescale() {
-    double rMax = 1.0, vLow = 0.0, dataHigh = 10.0, modelHigh = 0.0, resMax = 3.0;
+    double rMax = 1.0, resMax = 3.0;
     for (std::size_t k = 0; k < shown_.RadiusKpc.size(); ++k) {
         rMax = std::max(rMax, shown_.RadiusKpc[k]);
-        dataHigh = std::max(dataHigh, shown_.Speed[k] + shown_.Error[k]);
         resMax = std::max(resMax, std::fabs(shown_.ResidualSigma[k]));
-        for (int p = 0; p < PartCount; ++p) {
-            if (!parts_[std::size_t(p)]->visible())
-                continue;
-            const std::array<const std::vector<double>*, PartCount> values{
-                &shown_.Gas, &shown_.Disk, &shown_.Bulge, &shown_.Visible, &shown_.Halo, &shown_.Total};
-            modelHigh = std::max(modelHigh, (*values[std::size_t(p)])[k]);
-            vLow = std::max(std::min(vLow, (*values[std::size_t(p)])[k]), -0.3 * dataHigh);
+    }
+    std::vector<std::span<const double>> curves;
+    const auto values = partValues(shown_);
+    for (int p = 0; p < PartCount; ++p)
+        if (parts_[std::size_t(p)]->visible())
+            curves.emplace_back(*values[std::size_t(p)]);
+    const SpeedAxis speed = speedAxis(shown_.Speed, shown_.Error, curves);
+    xAxis->setRange(0.0, rMax * 1.05);
+    yAxis->setRange(speed.Low, speed.High);
+    residualRect_->axis(QCPAxis::atLeft)->setRange(-resMax * 1.15, resMax * 1.15);
+    markEdges();
+}
+
+void CurvePlot::markEdges() {
+    const auto values = partValues(shown_);
+    const QCPRange range = yAxis->range();
+    for (int p = 0; p < PartCount; ++p) {
+        std::vector<QCPItemLine*>& arrows = arrows_[std::size_t(p)];
+        for (QCPItemLine* arrow : arrows)
+            removeItem(arrow);
+        arrows.clear();
+        if (!parts_[std::size_t(p)]->visible())
+            continue;
+        for (const EdgeMark& mark :
+             edgeMarks(shown_.RadiusKpc, *values[std::size_t(p)], range.lower, range.upper)) {
+            // The tip at the curve's radius on the edge, the arrow a fixed length in pixels inside the frame
+            // whatever the axis spans, pointing the way the curve went.
+            auto* arrow = new QCPItemLine(this);
+            arrow->end->setAxes(xAxis, yAxis);
+            arrow->end->setAxisRect(axisRect());
+            arrow->end->setTypeX(QCPItemPosition::ptPlotCoords);
+            arrow->end->setTypeY(QCPItemPosition::ptAxisRectRatio);
+            arrow->end->setCoords(mark.RadiusKpc, mark.Top ? 0.0 : 1.0);
+            arrow->start->setParentAnchor(arrow->end);
+            arrow->start->setCoords(0.0, mark.Top ? 16.0 : -16.0);
+            arrow->setPen(QPen(PartColors[std::size_t(p)], 2.0));
+            arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 10.0, 12.0));
+            arrows.push_back(arrow);
         }
     }
-    xAxis->setRange(0.0, rMax * 1.05);
-    // The axes fit the data; a model far above them (sliders set by hand) runs off the top rather than
-    // squeezing the data into the bottom.
-    yAxis->setRange(vLow * 1.1, std::max(dataHigh, std::min(modelHigh, 1.3 * dataHigh)) * 1.08);
-    residualRect_->axis(QCPAxis::atLeft)->setRange(-resMax * 1.15, resMax * 1.15);
 }
 
 void CurvePlot::setPartShown(Part part, bool shown) {

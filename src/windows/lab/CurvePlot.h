@@ -5,9 +5,10 @@
 #include <qcustomplot.h>
 
 #include <array>
+#include <vector>
 
 // The rotation curve: the data with error bars, the model's parts as curves that can be switched off,
-// and below it the residuals in units of the error. The axes fit the galaxy shown.
+// and below it the residuals in units of the error. The axes fit the galaxy shown (CurveAxes.h).
 class CurvePlot : public QCustomPlot {
     Q_OBJECT
 public:
@@ -24,16 +25,21 @@ public:
     QString csv() const;
     // Points of data drawn (0 without a galaxy).
     int dataPointCount() const;
+    // The marks where a shown part runs beyond the top (or the bottom) of the speed axis: short arrows in
+    // the part's colour, their tips on the edge.
+    const std::vector<QCPItemLine*>& edgeArrows(Part part) const { return arrows_[std::size_t(part)]; }
 
     void retranslate();
 
 private:
     void rescale();
+    void markEdges();
 
     QCPAxisRect* residualRect_ = nullptr;
     QCPGraph* data_ = nullptr;
     QCPErrorBars* errorBars_ = nullptr;
     std::array<QCPGraph*, PartCount> parts_{};
+    std::array<std::vector<QCPItemLine*>, PartCount> arrows_;
     QCPGraph* residuals_ = nullptr;
     QCPTextElement* title_ = nullptr;
     ModelComponents shown_;

@@ -100,6 +100,8 @@ LandscapePage::LandscapePage(ModelPanel* model, QWidget* parent) : QWidget(paren
     layout->addWidget(note_);
     layout->addWidget(plot_, 1);
 
+    connect(model_, &ModelPanel::modelChanged, this, &LandscapePage::forgetMap);
+    connect(model_, &ModelPanel::visibleMatterChanged, this, &LandscapePage::forgetMap);
     connect(start_, &QPushButton::clicked, this, &LandscapePage::start);
     connect(cancel_, &QPushButton::clicked, this, &LandscapePage::cancel);
     connect(export_, &QPushButton::clicked, this, [this] {
@@ -117,11 +119,24 @@ LandscapePage::~LandscapePage() {
 }
 
 void LandscapePage::setGalaxy(const LabGalaxy& galaxy) {
-    cancel();
     galaxy_ = galaxy;
+    forgetMap();
+}
+
+void LandscapePage::forgetMap() {
+    if (running()) {
+        cancel();
+        showRunning(false);
+    }
+    ++run_;
     map_.reset();
     colors_->data()->clear();
     plot_->clearGraphs();
+    for (int k = plot_->plottableCount() - 1; k >= 0; --k)
+        if (qobject_cast<QCPCurve*>(plot_->plottable(k)))
+            plot_->removePlottable(k);
+    plot_->legend->setVisible(false);
+    note_->clear();
     plot_->replot();
     refreshChoices();
 }
@@ -193,11 +208,10 @@ bool LandscapePage::start() {
     stop_ = false;
     progress_->setRange(0, request.CountY);
     progress_->setValue(0);
-    start_->setEnabled(false);
-    cancel_->setEnabled(true);
+    showRunning(true);
     note_->setText(tr("Wird berechnet …"));
     // The page's destructor stops and joins the worker, so `this` outlives it.
-    worker_ = std::thread([this, request] {
+    worker_ = std::thread([this, request, run = run_] {
         std::optional<ChiSquaredLandscape> result;
         QString failure;
         try {
@@ -210,7 +224,7 @@ bool LandscapePage::start() {
             failure = tr("Die Karte konnte nicht berechnet werden.");
         }
         QMetaObject::invokeMethod(
-            this, [this, result, failure] { finish(result, failure); }, Qt::QueuedConnection);
+            this, [this, run, result, failure] { finish(run, result, failure); }, Qt::QueuedConnection);
     });
     return true;
 }
@@ -221,11 +235,13 @@ void LandscapePage::cancel() {
         worker_.join();
 }
 
-void LandscapePage::finish(std::optional<ChiSquaredLandscape> map, QString failure) {
+void LandscapePage::finish(unsigned run, std::optional<ChiSquaredLandscape> map, QString failure) {
+    // A forgotten map's end: its buttons were reset then, and a later map may be running now.
+    if (run != run_)
+        return;
     if (worker_.joinable())
         worker_.join();
-    start_->setEnabled(true);
-    cancel_->setEnabled(false);
+    showRunning(false);
     if (!map) {
         note_->setText(failure.isEmpty() ? tr("Abgebrochen.") : failure);
         emit finished();
@@ -234,6 +250,18 @@ void LandscapePage::finish(std::optional<ChiSquaredLandscape> map, QString failu
     map_ = std::move(map);
     show(*map_);
     emit finished();
+}
+
+void LandscapePage::showRunning(bool running) {
+    // A button that greys out with the focus would hand it on to the next one that takes it, past
+    // "Abbrechen" (still grey as the map starts): the keyboard user lands where the next press belongs.
+    QPushButton* from = running ? start_ : cancel_;
+    QPushButton* to = running ? cancel_ : start_;
+    const bool hadFocus = window()->focusWidget() == from;
+    to->setEnabled(true);
+    if (hadFocus)
+        to->setFocus(Qt::OtherFocusReason);
+    from->setEnabled(false);
 }
 
 void LandscapePage::show(const ChiSquaredLandscape& map) {

@@ -49,7 +49,11 @@ protected:
 
 private:
     void show(const ChiSquaredLandscape& map);
-    void finish(std::optional<ChiSquaredLandscape> map, QString failure);
+    // The map shown was of the panel's model before it changed: it goes, and a map still running stops.
+    void forgetMap();
+    // Greys out "Berechnen" while a map runs and "Abbrechen" otherwise; the focus goes along.
+    void showRunning(bool running);
+    void finish(unsigned run, std::optional<ChiSquaredLandscape> map, QString failure);
 
     ModelPanel* model_;
     QComboBox* x_ = nullptr;
@@ -68,4 +72,6 @@ private:
     std::optional<ChiSquaredLandscape> map_;
     std::thread worker_;
     std::atomic<bool> stop_{false};
+    // Counts the maps forgotten: a map that ends after its model changed is not shown.
+    unsigned run_ = 0;
 };

@@ -81,18 +81,25 @@ ModelPanel::ModelPanel(QWidget* parent)
     layout->addWidget(report_, 1);
 
     retranslate();
+    // A result belongs to the model it was fitted with: a report of ρ₀ and r_c beside NFW's sliders would
+    // pass the old fit off as the new model's.
     connect(model_, &QComboBox::currentIndexChanged, this, [this] {
+        forgetFit();
         buildRows(true);
+        emit modelChanged();
         emit parametersChanged();
     });
-    connect(interpolation_, &QComboBox::currentIndexChanged, this, [this] { emit parametersChanged(); });
+    connect(interpolation_, &QComboBox::currentIndexChanged, this, [this] {
+        forgetFit();
+        emit modelChanged();
+        emit parametersChanged();
+    });
     connect(visible_, &QComboBox::currentIndexChanged, this, [this] {
         // A galaxy with its own mass components keeps them whatever the hidden box says. Otherwise the
         // halo's values stay where they were, and a fit made with the other visible matter is gone.
         if (!modelDiskOffered())
             return;
-        lastFit_.reset();
-        report_->clear();
+        forgetFit();
         buildRows(true, true);
         emit parametersChanged();
         emit visibleMatterChanged();
@@ -117,8 +124,7 @@ void ModelPanel::chooseModel(const std::string& key) {
 
 void ModelPanel::setGalaxy(const LabGalaxy& galaxy) {
     galaxy_ = galaxy;
-    lastFit_.reset();
-    report_->clear();
+    forgetFit();
     visibleRow_->setVisible(modelDiskOffered());
     buildRows(false);
 }
@@ -146,8 +152,7 @@ void ModelPanel::setModelDisk(double scrollBar5Position, double scrollBar6Positi
         for (Row& row : rows_)
             if (row.Parameter.Key == p.Key)
                 setValue(row, p.Start);
-    lastFit_.reset();
-    report_->clear();
+    forgetFit();
     emit parametersChanged();
     emit visibleMatterChanged();
 }
@@ -184,6 +189,7 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom, bool keepValues) {
         const QString key = QString::fromUtf8(p.Key.data(), qsizetype(p.Key.size()));
         row.Slider->setObjectName("LabSlider_" + key);
         row.Free->setObjectName("LabFree_" + key);
+        row.Value->setObjectName("LabValue_" + key);
         row.Slider->setRange(0, SliderSteps);
         row.Value->setMinimumWidth(fontMetrics().horizontalAdvance("0,000e-10 "));
         row.Slider->setAccessibleName(tr("Wert von %1").arg(LabText::parameterSymbol(p.Key)));
@@ -222,6 +228,25 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom, bool keepValues) {
         });
         ++line;
     }
+    orderTabStops();
+}
+
+void ModelPanel::orderTabStops() {
+    // Rows made anew join the end of the focus chain, behind the fit buttons: Tab walks the panel as it
+    // reads, the choices on top, each row's slider and box, then the priors and the buttons.
+    std::vector<QWidget*> chain{model_, interpolation_, visible_};
+    for (const Row& row : rows_) {
+        chain.push_back(row.Slider);
+        chain.push_back(row.Free);
+    }
+    chain.insert(chain.end(), {priors_, fit_, maximumDisk_});
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+void ModelPanel::forgetFit() {
+    lastFit_.reset();
+    report_->clear();
 }
 
 double ModelPanel::valueAt(const Row& row) const {
@@ -239,25 +264,29 @@ void ModelPanel::setValue(Row& row, double value) {
                                 : (value - p.Lower) / (p.Upper - p.Lower);
     const QSignalBlocker quiet(row.Slider);
     row.Slider->setValue(int(std::lround(t * SliderSteps)));
-    showValue(row);
-    // The slider's steps are coarse; the value shown and used is the exact one until the slider moves.
+    // The slider's steps are coarse; the value shown and used is the exact one until the slider moves, so
+    // that the label beside it and the fit's report give the same number.
     row.Slider->setProperty("exact", value);
     row.Slider->setProperty("exactAt", row.Slider->value());
+    showValue(row);
 }
 
 void ModelPanel::showValue(Row& row) {
-    row.Value->setText(LabText::significant(valueAt(row)));
+    row.Value->setText(LabText::significant(currentValue(row)));
+}
+
+double ModelPanel::currentValue(const Row& row) const {
+    if (row.Slider->property("exactAt").toInt() == row.Slider->value() &&
+        row.Slider->property("exact").isValid())
+        return row.Slider->property("exact").toDouble();
+    return valueAt(row);
 }
 
 std::vector<FittedParameter> ModelPanel::parameters() const {
     std::vector<FittedParameter> list;
-    for (const Row& row : rows_) {
-        double value = valueAt(row);
-        if (row.Slider->property("exactAt").toInt() == row.Slider->value() &&
-            row.Slider->property("exact").isValid())
-            value = row.Slider->property("exact").toDouble();
-        list.push_back({std::string(row.Parameter.Key), value, 0.0, row.Free->isChecked(), false});
-    }
+    for (const Row& row : rows_)
+        list.push_back(
+            {std::string(row.Parameter.Key), currentValue(row), 0.0, row.Free->isChecked(), false});
     return list;
 }
 
@@ -311,10 +340,13 @@ bool ModelPanel::runFit(bool maximumDisk) {
     try {
         const GalaxyFitRequest r = request();
         const GalaxyFitResult result = maximumDisk ? ::fitMaximumDisk(r) : fitGalaxy(r);
+        // The boxes say what the fit did: the maximum disk holds the disk's ratio whatever its box said.
         for (const FittedParameter& p : result.Parameters)
             for (Row& row : rows_)
-                if (row.Parameter.Key == p.Key)
+                if (row.Parameter.Key == p.Key) {
                     setValue(row, p.Value);
+                    row.Free->setChecked(p.Free);
+                }
         lastFit_ = result;
         report(result, maximumDisk);
         emit parametersChanged();

@@ -57,6 +57,9 @@ signals:
     // The visible matter switched between the halo alone and the model disk, or the model disk's starting
     // values changed: fits made before no longer describe the panel's model.
     void visibleMatterChanged();
+    // Another model (or MOND's interpolation) was chosen: fits made before were of another model and are
+    // gone, here and on every page that showed one.
+    void modelChanged();
 
 private:
     struct Row {
@@ -67,7 +70,10 @@ private:
         QCheckBox* Free = nullptr;
     };
     void buildRows(bool keepGalaxyFreedom, bool keepValues = false);
+    void orderTabStops();
+    void forgetFit();
     double valueAt(const Row& row) const;
+    double currentValue(const Row& row) const;
     void setValue(Row& row, double value);
     void showValue(Row& row);
     bool runFit(bool maximumDisk);

@@ -84,12 +84,15 @@ void GalaxyLabTest::opensFromTheColumnAndDrawsTheChosenGalaxy() {
         QVERIFY(lab->chooseGalaxy(name));
         const SparcEntry* entry = findSparcGalaxy(name);
         QCOMPARE(lab->curvePage()->plot()->dataPointCount(), int(entry->Curve.Points.size()));
-        double highest = 0;
-        for (const ObservedPoint& p : entry->Curve.Points)
+        double highest = 0, fastest = 0;
+        for (const ObservedPoint& p : entry->Curve.Points) {
             highest = std::max(highest, p.Speed + p.Error);
-        // The axis holds the fastest point with its error bar (NGC 2841 beyond 300 km/s).
+            fastest = std::max(fastest, p.Speed);
+        }
+        // The axis holds the fastest point with its error bar (NGC 2841 beyond 300 km/s); a model curve
+        // above the data widens it to three times their speed at most.
         QVERIFY(lab->curvePage()->plot()->yAxis->range().upper >= highest);
-        QVERIFY(lab->curvePage()->plot()->yAxis->range().upper < 1.5 * highest);
+        QVERIFY(lab->curvePage()->plot()->yAxis->range().upper <= 1.08 * std::max(highest, 3 * fastest));
     }
     // Ctrl+L on the fit panel brings the same window back rather than a second one.
     lab->close();

@@ -221,6 +221,9 @@ void LabModelDiskTest::theComparisonAndTheMapTakeTheModelDisk() {
     // The density spans decades: the grid is even in its logarithm.
     const std::vector<double>& x = map->map()->X;
     QVERIFY(std::fabs(x[1] / x[0] - x[2] / x[1]) < 1e-9);
+    // Back to the halo alone: the map was of the model with the disk, and goes.
+    panel->chooseModelDisk(false);
+    QVERIFY(!map->map());
 }
 
 void LabModelDiskTest::theMainWindowHandsOverItsDiskSliders() {
