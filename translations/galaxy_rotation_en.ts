@@ -657,6 +657,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Die Datei „%1“ konnte nicht geschrieben werden (%2). Die Messwerte und das Diagramm bleiben im Programm erhalten.</source>
         <translation>The file “%1” could not be written (%2). The measurements and the diagram stay in the program.</translation>
     </message>
+    <message>
+        <source>Öffnet das Galaxienlabor (auch Strg+L auf dem Anpassungsfeld). Strg+Umschalt+L holt das offene Labor nach vorn, Strg+Umschalt+H von dort wieder dieses Fenster.</source>
+        <translation>Opens the galaxy lab (also Ctrl+L on the fit panel). Ctrl+Shift+L brings the open lab to the front, Ctrl+Shift+H from there this window again.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Scheibe in Bewegung. Strg+Umschalt+B holt sie nach vorn, solange sie offen ist, Strg+Umschalt+H von dort wieder dieses Fenster.</source>
+        <translation>Opens the disk in motion. Ctrl+Shift+B brings it to the front while it is open, Ctrl+Shift+H from there this window again.</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>
@@ -671,10 +679,6 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den wenigsten Annahmen am besten, ΔBIC &gt; 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.</source>
         <translation>%1: N = %2 data points. BIC = χ²_min + k ln N; the smallest BIC describes the data best with the fewest assumptions, ΔBIC &gt; 6 counts as a strong difference. ⊣ at the edge of the range.</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>.</translation>
     </message>
     <message>
         <source>Modell</source>
@@ -986,6 +990,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Toomre-Q</source>
         <translation>Toomre Q</translation>
+    </message>
+    <message>
+        <source>Strg+Umschalt+H holt das Hauptfenster nach vorn.</source>
+        <translation>Ctrl+Shift+H brings the main window to the front.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1415,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Alle auf einmal</source>
         <translation>All at once</translation>
     </message>
+    <message>
+        <source>Strg+Umschalt+H holt das Hauptfenster nach vorn.</source>
+        <translation>Ctrl+Shift+H brings the main window to the front.</translation>
+    </message>
 </context>
 <context>
     <name>LandscapePage</name>
@@ -1749,8 +1761,16 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <translation>Export</translation>
     </message>
     <message>
-        <source>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;Daten als CSV (*.csv)</source>
-        <translation>PNG image (*.png);;PDF document (*.pdf);;Data as CSV (*.csv)</translation>
+        <source>Daten als CSV (*.csv)</source>
+        <translation>Data as CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>

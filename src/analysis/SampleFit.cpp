@@ -1,10 +1,10 @@
 #include "analysis/SampleFit.h"
 
+#include "analysis/CsvNumber.h"
 #include "analysis/SparcCatalogue.h"
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -61,15 +61,6 @@ SampleFitRow fitOne(const SampleFitOptions& options, const SparcEntry& entry) {
         row.Status = "failed:" + reason;
     }
     return row;
-}
-
-// Shortest decimal form that reads back as the same double, '.' whatever the locale.
-std::string number(double value) {
-    if (!std::isfinite(value))
-        return "";
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 } // namespace
@@ -145,8 +136,8 @@ void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vec
         out << row.Galaxy << ',' << model << ',' << freeList;
         if (row.Result) {
             const GalaxyFitResult& r = *row.Result;
-            out << ',' << number(r.ChiSquaredData + r.ChiSquaredPrior) << ',' << r.DegreesOfFreedom() << ','
-                << number(r.ReducedChiSquared()) << ',' << number(r.RmsKmPerS);
+            out << ',' << csvNumber(r.ChiSquaredData + r.ChiSquaredPrior) << ',' << r.DegreesOfFreedom()
+                << ',' << csvNumber(r.ReducedChiSquared()) << ',' << csvNumber(r.RmsKmPerS);
         } else {
             out << ",,,,";
         }
@@ -156,8 +147,8 @@ void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vec
                 for (const FittedParameter& p : row.Result->Parameters)
                     if (p.Key == key)
                         found = &p;
-            out << ',' << (found ? number(found->Value) : "") << ','
-                << (found && found->Free ? number(found->Error) : "");
+            out << ',' << (found ? csvNumber(found->Value) : "") << ','
+                << (found && found->Free ? csvNumber(found->Error) : "");
         }
         out << ',' << row.Status << '\n';
     }

@@ -56,6 +56,16 @@ QScrollBar* slider(QWidget* parent, const char* name, int top, int minimum, int 
     return bar;
 }
 
+// The keys that bring the lab and the disk in motion back in front (windows/WindowsEntry.h), told where the
+// windows are opened: as the buttons' tooltips and descriptions.
+constexpr const char* OpenLabKeys = QT_TRANSLATE_NOOP(
+    "ComparisonColumn", "Öffnet das Galaxienlabor (auch Strg+L auf dem Anpassungsfeld). Strg+Umschalt+L holt "
+                        "das offene Labor nach vorn, Strg+Umschalt+H von dort wieder dieses Fenster.");
+constexpr const char* OpenEvolutionKeys =
+    QT_TRANSLATE_NOOP("ComparisonColumn", "Öffnet die Scheibe in Bewegung. Strg+Umschalt+B holt sie nach "
+                                          "vorn, solange sie offen ist, Strg+Umschalt+H von dort wieder "
+                                          "dieses Fenster.");
+
 // What a screen reader says for each control.
 constexpr AccessibleText ColumnNames[] = {
     {"GalaxyChoice", QT_TRANSLATE_NOOP("ComparisonColumn", "Beobachtete Galaxie"), nullptr},
@@ -72,8 +82,8 @@ constexpr AccessibleText ColumnNames[] = {
     {"FitQuality", QT_TRANSLATE_NOOP("ComparisonColumn", "Güte der Anpassung"), nullptr},
     {"LoadData", QT_TRANSLATE_NOOP("ComparisonColumn", "Daten laden"), nullptr},
     {"Export", QT_TRANSLATE_NOOP("ComparisonColumn", "Exportieren"), nullptr},
-    {"OpenLab", QT_TRANSLATE_NOOP("ComparisonColumn", "Galaxienlabor öffnen"), nullptr},
-    {"OpenEvolution", QT_TRANSLATE_NOOP("ComparisonColumn", "Scheibe in Bewegung öffnen"), nullptr},
+    {"OpenLab", QT_TRANSLATE_NOOP("ComparisonColumn", "Galaxienlabor öffnen"), OpenLabKeys},
+    {"OpenEvolution", QT_TRANSLATE_NOOP("ComparisonColumn", "Scheibe in Bewegung öffnen"), OpenEvolutionKeys},
 };
 } // namespace
 
@@ -195,6 +205,8 @@ void ComparisonColumn::retranslate() {
     Export->setText(tr("Exportieren …"));
     OpenLab->setText(tr("Galaxienlabor …"));
     OpenEvolution->setText(tr("Scheibe in Bewegung…"));
+    OpenLab->setToolTip(tr(OpenLabKeys));
+    OpenEvolution->setToolTip(tr(OpenEvolutionKeys));
 
     // The legend takes its colours from the diagram's drawing, so the two cannot disagree.
     const auto entry = [](Rgb color, const char* sample, const QString& meaning) {

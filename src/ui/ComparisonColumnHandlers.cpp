@@ -62,6 +62,7 @@ void ComparisonColumn::openLab() {
         opening.OwnCurves = std::vector<ObservedCurve>(all.begin() + bundledGalaxyCount(), all.end());
         if (const ObservedCurve* shown = shownCurve())
             opening.ShownGalaxy = QString::fromStdString(shown->Name);
+        services_.prepareQtTexts();
         windowsTable().OpenLab(parentWidget(), opening);
     });
 }

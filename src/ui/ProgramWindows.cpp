@@ -4,3 +4,7 @@
 const WindowsFunctions& windowsTable() {
     return loadedWindows();
 }
+
+const WindowsFunctions* openedWindowsTable() {
+    return loadedWindowsIfLoaded();
+}

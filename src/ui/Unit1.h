@@ -220,6 +220,7 @@ private:
     void showMessage(MessageKind kind, const QString& text) override;
     QString chooseFile(FileDialogKind kind, const QString& caption, const QString& suggestedName,
                        const QString& filters) override;
+    void prepareQtTexts() override;
     // Lets the controls show what the handlers changed: field texts, table, paint boxes.
     void showState();
     void showTable();

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+
+#include <utility>
 
 void TForm1::buildFeatureGroups() {
     ModelHalo = new ModelHaloControls(GroupBox2, *this, state_);
@@ -31,6 +34,16 @@ void TForm1::wireFeatureGroups() {
     connect(Comparison, &ComparisonColumn::curveChanged, this, &TForm1::FitPanelCurveChange);
     connect(Comparison, &ComparisonColumn::diskSlidersApply, this, &TForm1::DiskSlidersApply);
     connect(Comparison, &ComparisonColumn::evolutionRequested, this, &TForm1::OpenEvolutionClick);
+    // The lab and the disk in motion are windows of their own that this one can be raised above; these keys
+    // bring them back in front, once opened (the button's tooltip tells them).
+    for (const auto& [key, which] :
+         {std::pair{RaiseLabKey, OpenedWindow::Lab}, std::pair{RaiseEvolutionKey, OpenedWindow::Evolution}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, which] {
+            if (const WindowsFunctions* windows = openedWindowsTable())
+                windows->RaiseWindow(this, which);
+        });
+    }
 }
 
 void TForm1::HaloShownClick() {
@@ -70,10 +83,15 @@ void TForm1::OpenEvolutionClick() {
     // The disk in motion: the galaxy shown now, the draws of its own seed and number, the particle halo's
     // slider values. Its window is made on first use.
     guarded([this] {
+        prepareQtTexts();
         windowsTable().OpenEvolution(
             this, {&state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0,
                    HaloSliders::parameters(state_.Halo.DensityPosition, state_.Halo.CoreRadiusPosition)});
     });
+}
+
+void TForm1::prepareQtTexts() {
+    translations_.prepareQtTexts();
 }
 
 QString TForm1::chooseFile(FileDialogKind kind, const QString& caption, const QString& suggestedName,

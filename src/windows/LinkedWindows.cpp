@@ -4,3 +4,7 @@
 const WindowsFunctions& windowsTable() {
     return linkedWindows();
 }
+
+const WindowsFunctions* openedWindowsTable() {
+    return &linkedWindows();
+}

@@ -1,5 +1,6 @@
 #include "windows/WindowsEntry.h"
 
+#include "windows/CompanionWindows.h"
 #include "windows/disk_in_motion/EvolutionWindow.h"
 #include "windows/lab/GalaxyBrowser.h"
 #include "windows/lab/LabWindow.h"
@@ -7,32 +8,37 @@
 namespace {
 
 void openLab(QWidget* form, const LabOpening& opening) {
-    auto* lab = form->findChild<LabWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!lab)
-        lab = new LabWindow(form);
-    lab->setModelMeasurements(opening.ModelMeasurements);
+    LabWindow& lab = CompanionWindows::of(*form).lab();
+    lab.setModelMeasurements(opening.ModelMeasurements);
     if (opening.ModelDisk)
-        lab->setModelDisk(opening.ModelDisk->ScrollBar5, opening.ModelDisk->ScrollBar6);
-    lab->setOwnCurves(opening.OwnCurves);
-    if (!(!opening.ShownGalaxy.isEmpty() && lab->chooseGalaxy(opening.ShownGalaxy)) &&
-        !lab->browser()->current().Curve)
-        lab->chooseGalaxy("NGC3198");
-    lab->show();
-    lab->raise();
-    lab->activateWindow();
+        lab.setModelDisk(opening.ModelDisk->ScrollBar5, opening.ModelDisk->ScrollBar6);
+    lab.setOwnCurves(opening.OwnCurves);
+    if (!(!opening.ShownGalaxy.isEmpty() && lab.chooseGalaxy(opening.ShownGalaxy)) &&
+        !lab.browser()->current().Curve)
+        lab.chooseGalaxy("NGC3198");
+    bringToFront(lab);
 }
 
 void openEvolution(QWidget* form, const EvolutionOpening& opening) {
-    auto* motion = form->findChild<EvolutionWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!motion)
-        motion = new EvolutionWindow(form);
-    motion->setDisk(opening.Model, opening.Seed, opening.GalaxyNumber, opening.Halo);
-    motion->show();
-    motion->raise();
-    motion->activateWindow();
+    EvolutionWindow& motion = CompanionWindows::of(*form).evolution();
+    motion.setDisk(opening.Model, opening.Seed, opening.GalaxyNumber, opening.Halo);
+    bringToFront(motion);
 }
 
-const WindowsFunctions LinkedTable{WindowsVersion, openLab, openEvolution};
+bool raiseWindow(QWidget* form, OpenedWindow which) {
+    const CompanionWindows* companions = CompanionWindows::find(*form);
+    QWidget* window = nullptr;
+    if (companions)
+        window = which == OpenedWindow::Lab ? static_cast<QWidget*>(companions->openedLab())
+                                            : static_cast<QWidget*>(companions->openedEvolution());
+    // A window the user closed stays closed: raising it would show it with what it held then.
+    if (!window || !window->isVisible())
+        return false;
+    bringToFront(*window);
+    return true;
+}
+
+const WindowsFunctions LinkedTable{WindowsVersion, openLab, openEvolution, raiseWindow};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "model/PseudoIsothermalHalo.h"
 
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 #include <optional>
@@ -37,19 +38,34 @@ struct EvolutionOpening {
     HaloParameters Halo{};
 };
 
-inline constexpr int WindowsVersion = 1;
+enum class OpenedWindow { Lab, Evolution };
+
+// The keys that bring one window in front of the other, taken by nothing else in either: in the main
+// window Ctrl+Shift+L raises the lab and Ctrl+Shift+B the disk in motion ("Bewegung"); in those two,
+// Ctrl+Shift+H raises the main window ("Hauptfenster").
+inline constexpr QKeyCombination RaiseLabKey = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L;
+inline constexpr QKeyCombination RaiseEvolutionKey = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B;
+inline constexpr QKeyCombination RaiseMainWindowKey = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_H;
+
+inline constexpr int WindowsVersion = 2;
 
 struct WindowsFunctions {
     int Version;
-    // Each makes its window on first use as a child window of form, hands it what it needs, shows it
-    // and brings it to the front.
+    // Each makes its window on first use, hands it what it needs, shows it and brings it to the front.
+    // The windows are ordinary top-level windows that the form can be raised above; they belong to the
+    // form all the same: each is made once per form, closes when the form closes and goes with it.
     void (*OpenLab)(QWidget* form, const LabOpening& opening);
     void (*OpenEvolution)(QWidget* form, const EvolutionOpening& opening);
+    // Brings the form's window of that kind to the front if it has been opened; false if not.
+    bool (*RaiseWindow)(QWidget* form, OpenedWindow which);
 };
 
 // The lab's own table, as linked into a program (and handed out by the module).
 const WindowsFunctions& linkedWindows();
 
 // The table the main window opens the windows with, defined once per program: the linked table where the
-// lab is linked in (LinkedLabWindows.cpp), the module's in the program (ui/ProgramWindows.cpp).
+// lab is linked in (LinkedWindows.cpp), the module's in the program (ui/ProgramWindows.cpp).
 const WindowsFunctions& windowsTable();
+// The same table if a window can have been opened through it, else nullptr: in the program, the module
+// once it is loaded. A key that only raises a window thus never loads the module.
+const WindowsFunctions* openedWindowsTable();

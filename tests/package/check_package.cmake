@@ -1,6 +1,6 @@
 # Packs the build into a Debian package as `cpack -G DEB` does, checks that it carries its licences,
-# changelog and manual pages and credits the bundled data, and runs lintian on it: any error or warning
-# fails.
+# changelog and manual pages, depends on what it loads at run time and credits the bundled data, and runs
+# lintian on it: any error or warning fails.
 #   cmake -DCPACK=... -DLINTIAN=... -DDPKG_DEB=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -DSOURCE_DIR=...
 #         -P check_package.cmake
 
@@ -18,6 +18,14 @@ execute_process(COMMAND ${DPKG_DEB} -x ${packages} ${root} RESULT_VARIABLE statu
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "dpkg-deb cannot unpack ${packages}")
 endif()
+# What the program loads at run time, which no linker sees: the fonts, and Qt's German texts.
+execute_process(COMMAND ${DPKG_DEB} -f ${packages} Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
+foreach(package fonts-liberation fonts-dejavu-core qt6-translations-l10n)
+    if(NOT depends MATCHES "(^|, )${package}(,|$| )")
+        message(SEND_ERROR "the package does not depend on ${package}: Depends: ${depends}")
+    endif()
+endforeach()
+
 set(doc ${root}/usr/share/doc/galaxy-rotation)
 foreach(path ${doc}/copyright ${doc}/changelog.gz ${root}/usr/share/man/man1/galaxy_rotation.1.gz
              ${root}/usr/share/man/de/man1/galaxy_rotation.1.gz)

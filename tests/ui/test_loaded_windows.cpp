@@ -1,22 +1,27 @@
 // The program opens the lab and the disk in motion from its module libgalaxy_windows.so: loaded, the module's
-// functions make the same windows the linked lab makes, as children of the form they are given.
+// functions make the same windows the linked lab makes, once per form, as top-level windows that go with it.
 #include "evolution/ModelDisks.h"
 #include "model/ModelState.h"
 #include "support/QtTestRegistry.h"
 #include "ui/LoadedWindows.h"
 #include "windows/WindowsEntry.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
 // The module's classes are its own copies: they are found by class name, not by type.
-QWidget* childWindowOfClass(const QWidget& form, const char* className) {
-    for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (qstrcmp(child->metaObject()->className(), className) == 0)
-            return child;
-    return nullptr;
+QList<QWidget*> windowsOfClass(const char* className) {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qstrcmp(window->metaObject()->className(), className) == 0)
+            found << window;
+    return found;
 }
 
 } // namespace
@@ -24,32 +29,39 @@ QWidget* childWindowOfClass(const QWidget& form, const char* className) {
 class LoadedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void theModuleOpensEachWindowOnceAsAChildOfTheForm();
+    void theModuleOpensEachWindowOnceForTheForm();
 };
 
-void LoadedWindowsTest::theModuleOpensEachWindowOnceAsAChildOfTheForm() {
+void LoadedWindowsTest::theModuleOpensEachWindowOnceForTheForm() {
+    QVERIFY(!loadedWindowsIfLoaded()); // nothing opened yet: a raising key finds no module to ask
     const WindowsFunctions& loaded = loadedWindows();
     QVERIFY(&loaded != &linkedWindows());
+    QCOMPARE(loadedWindowsIfLoaded(), &loaded);
     QCOMPARE(loaded.Version, WindowsVersion);
 
-    QWidget form;
+    auto form = std::make_unique<QWidget>();
+    QVERIFY(!loaded.RaiseWindow(form.get(), OpenedWindow::Lab));
     LabOpening lab;
     lab.ShownGalaxy = "NGC2403";
-    loaded.OpenLab(&form, lab);
-    QWidget* labWindow = childWindowOfClass(form, "LabWindow");
-    QVERIFY(labWindow);
+    loaded.OpenLab(form.get(), lab);
+    QCOMPARE(windowsOfClass("LabWindow").size(), 1);
+    QPointer<QWidget> labWindow = windowsOfClass("LabWindow").front();
     QVERIFY(labWindow->isVisible());
-    QVERIFY(labWindow->isWindow());
-    loaded.OpenLab(&form, lab); // the second opening shows the same window
-    QCOMPARE(form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QVERIFY(!labWindow->parentWidget());
+    loaded.OpenLab(form.get(), lab); // the second opening shows the same window
+    QCOMPARE(windowsOfClass("LabWindow").size(), 1);
+    QVERIFY(loaded.RaiseWindow(form.get(), OpenedWindow::Lab));
 
     ModelState model;
     evolution::buildModelDisk(model, evolution::ModelDisk::Start, 20240611);
-    loaded.OpenEvolution(&form, {&model, 20240611, 0, HaloParameters{}});
-    QWidget* motion = childWindowOfClass(form, "EvolutionWindow");
-    QVERIFY(motion);
+    loaded.OpenEvolution(form.get(), {&model, 20240611, 0, HaloParameters{}});
+    QCOMPARE(windowsOfClass("EvolutionWindow").size(), 1);
+    QPointer<QWidget> motion = windowsOfClass("EvolutionWindow").front();
     QVERIFY(motion->isVisible());
-    QCOMPARE(form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+
+    form.reset(); // the windows go with their form
+    QVERIFY(!labWindow);
+    QVERIFY(!motion);
 }
 
 GALAXY_QTEST(LoadedWindowsTest);

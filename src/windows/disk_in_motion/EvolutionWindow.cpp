@@ -2,6 +2,7 @@
 
 #include "evolution/MeasuredRotation.h"
 #include "evolution/SimulationUnits.h"
+#include "windows/SingleTabStop.h"
 #include "windows/disk_in_motion/EvolutionDiskView.h"
 #include "windows/disk_in_motion/EvolutionNotes.h"
 
@@ -98,6 +99,7 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     notes_ = new QTextBrowser(tabs_);
     notes_->setOpenExternalLinks(false);
+    makeSingleTabStop(*notes_);
     tabs_->addTab(page, QString());
     tabs_->addTab(notes_, QString());
     auto* outer = new QVBoxLayout(this);
@@ -278,6 +280,8 @@ void EvolutionWindow::resizeEvent(QResizeEvent* event) {
 
 void EvolutionWindow::retranslate() {
     setWindowTitle(tr("Scheibe in Bewegung"));
+    // The key that CompanionWindows gives every window beside the main one (windows/WindowsEntry.h).
+    setAccessibleDescription(tr("Strg+Umschalt+H holt das Hauptfenster nach vorn."));
     tabs_->setTabText(0, tr("Scheibe"));
     tabs_->setTabText(1, tr("Für Lehrkräfte"));
     start_->setText(running() ? tr("Anhalten") : tr("Start"));

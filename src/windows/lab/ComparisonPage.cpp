@@ -1,6 +1,8 @@
 #include "windows/lab/ComparisonPage.h"
 
+#include "analysis/ModelComparisonCsv.h"
 #include "analysis/ModelDisk.h"
+#include "windows/SingleTabStop.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabModels.h"
 #include "windows/lab/LabText.h"
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace {
 enum TableColumn {
@@ -33,6 +36,7 @@ ComparisonPage::ComparisonPage(ModelPanel* model, QWidget* parent) : QWidget(par
     table_ = new QTableWidget(0, TableColumns);
     table_->setObjectName("LabComparisonTable");
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeSingleTabStop(*table_);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -57,12 +61,14 @@ ComparisonPage::ComparisonPage(ModelPanel* model, QWidget* parent) : QWidget(par
     // Another visible matter is another set of models: the table is made again when next seen.
     connect(model_, &ModelPanel::visibleMatterChanged, this, [this] {
         table_->setRowCount(0);
+        rows_.clear();
         stale_ = true;
         if (isVisible())
             compare();
     });
     connect(export_, &QPushButton::clicked, this, [this] {
-        const QString path = labexport::askPath(this, galaxy_.Name + "_modelle.csv");
+        const QString path =
+            labexport::askPath(this, galaxy_.Name + "_modelle.csv", labexport::Offer::TableOnly);
         if (!path.isEmpty())
             exportTo(path);
     });
@@ -72,6 +78,7 @@ ComparisonPage::ComparisonPage(ModelPanel* model, QWidget* parent) : QWidget(par
 void ComparisonPage::setGalaxy(const LabGalaxy& galaxy) {
     galaxy_ = galaxy;
     table_->setRowCount(0);
+    rows_.clear();
     stale_ = true;
     if (isVisible())
         compare();
@@ -85,9 +92,9 @@ void ComparisonPage::showEvent(QShowEvent* event) {
 
 void ComparisonPage::compare() {
     stale_ = false;
-    table_->setRowCount(0);
+    rows_.clear();
     if (!galaxy_.Curve || !galaxy_.Curve->HasErrors) {
-        note_->setText(tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
+        showRows();
         return;
     }
     // The galaxy's free parameters, the visible matter and the priors as on the model page (the model disk
@@ -105,35 +112,45 @@ void ComparisonPage::compare() {
     for (const auto& entry : base.Held)
         if (isModelDiskKey(entry.first))
             diskHeld.push_back(entry);
-    struct Row {
-        LabModel Model;
-        std::optional<GalaxyFitResult> Fit;
-    };
-    std::vector<Row> rows;
-    double bestBic = std::numeric_limits<double>::infinity();
+    withModelDisk_ = base.WithModelDisk;
     for (const LabModel& m : labModels()) {
         GalaxyFitRequest request{galaxy_.Curve,   galaxy_.Row, m.Halo, galaxyFree,
                                  base.WithPriors, diskHeld,    m.Mond, base.WithModelDisk};
         for (const ProfileParameter& p : m.Halo->parameters())
             request.Free.emplace_back(p.Key);
-        Row row{m, std::nullopt};
+        ModelComparisonRow row{m.Key, std::nullopt, {}};
         try {
             row.Fit = fitGalaxy(request);
-            bestBic = std::min(bestBic, row.Fit->Bic());
-        } catch (const std::invalid_argument&) {
+        } catch (const std::invalid_argument& error) {
+            row.Failure = error.what();
         }
-        rows.push_back(row);
+        rows_.push_back(std::move(row));
     }
-    table_->setRowCount(int(rows.size()));
+    showRows();
+}
+
+// The table and its note from the fits, in the interface's language (again at a change of language,
+// without fitting anew).
+void ComparisonPage::showRows() {
+    table_->setRowCount(0);
+    if (!galaxy_.Curve || !galaxy_.Curve->HasErrors) {
+        note_->setText(tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
+        return;
+    }
+    double bestBic = std::numeric_limits<double>::infinity();
+    for (const ModelComparisonRow& row : rows_)
+        if (row.Fit)
+            bestBic = std::min(bestBic, row.Fit->Bic());
+    table_->setRowCount(int(rows_.size()));
     const auto cell = [this](int r, int c, const QString& text) {
         auto* item = new QTableWidgetItem(text);
         if (c != ModelColumn && c != ValuesColumn)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(r, c, item);
     };
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const Row& row = rows[std::size_t(r)];
-        cell(r, ModelColumn, LabText::modelName(row.Model.Key));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const ModelComparisonRow& row = rows_[std::size_t(r)];
+        cell(r, ModelColumn, LabText::modelName(row.Model));
         if (!row.Fit) {
             cell(r, ValuesColumn, tr("nicht anpassbar"));
             continue;
@@ -154,30 +171,24 @@ void ComparisonPage::compare() {
         cell(r, ValuesColumn, values.join("; "));
     }
     table_->resizeRowsToContents();
+    if (rows_.empty()) {
+        note_->clear();
+        return;
+    }
     note_->setText(
         tr("%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den "
            "wenigsten Annahmen am besten, ΔBIC > 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.")
             .arg(galaxy_.Name)
             .arg(galaxy_.Curve->Points.size()) +
-        (base.WithModelDisk ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
-                            : QString()));
+        (withModelDisk_ ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
+                        : QString()));
 }
 
 QString ComparisonPage::csv() const {
-    QString text = "model,k,chi2,chi2_red,bic,delta_bic,parameters\n";
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        QStringList fields;
-        for (int c = 0; c < TableColumns; ++c) {
-            const QTableWidgetItem* item = table_->item(r, c);
-            QString value = item ? item->text() : QString();
-            if (c >= ChiColumn && c <= DeltaBicColumn)
-                value.replace(tr(","), ".");
-            fields << (value.contains(',') || value.contains(';') ? '"' + value + '"' : value);
-        }
-        fields[ModelColumn] = QString::fromStdString(labModels().at(std::size_t(r)).Key);
-        text += fields.join(',') + '\n';
-    }
-    return text;
+    // Numbers for programs, not for reading: one column per value and per error, '.' in every language.
+    std::ostringstream text;
+    writeModelComparisonCsv(text, rows_);
+    return QString::fromStdString(text.str());
 }
 
 bool ComparisonPage::exportTo(const QString& path) {
@@ -194,5 +205,5 @@ void ComparisonPage::retranslate() {
     table_->setAccessibleName(tr("Modellvergleich"));
     note_->setAccessibleName(tr("Erläuterung des Modellvergleichs"));
     if (!stale_)
-        compare();
+        showRows();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ModelComparisonCsv.h"
 #include "windows/lab/LabGalaxy.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ public:
     // Fits every model; the rows follow the lab's list of models.
     void compare();
     QTableWidget* table() const { return table_; }
+    // The fits as CSV (analysis/ModelComparisonCsv.h), without the credit line the file starts with.
     QString csv() const;
     bool exportTo(const QString& path);
 
@@ -29,11 +31,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showRows();
+
     ModelPanel* model_;
     QTableWidget* table_ = nullptr;
     QPushButton* compare_ = nullptr;
     QPushButton* export_ = nullptr;
     QLabel* note_ = nullptr;
     LabGalaxy galaxy_;
+    std::vector<ModelComparisonRow> rows_; // the last comparison's fits, in the lab's order of models
+    bool withModelDisk_ = false;
     bool stale_ = true;
 };

@@ -1,10 +1,12 @@
 #include "windows/lab/GalaxyBrowser.h"
 
 #include "analysis/SparcCatalogue.h"
+#include "windows/SingleTabStop.h"
 #include "windows/lab/LabText.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
@@ -71,6 +73,7 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeSingleTabStop(*table_);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     // Widths from a sample of rows once, not from all 175 at every layout: the window opens faster.
@@ -106,11 +109,27 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
         filter_->Quality = index <= 0 ? -1 : index;
         filter_->refresh();
     });
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index) {
-                if (index.isValid())
-                    chooseRow(filter_->mapToSource(index).row());
-            });
+    // The arrow keys only move through the names; Enter, Space or a click choose. Looking down the list
+    // thus neither refits the pages at every row nor loses the galaxy they show.
+    table_->installEventFilter(this);
+    connect(table_, &QAbstractItemView::clicked, this, &GalaxyBrowser::chooseIndex);
+}
+
+bool GalaxyBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            table_->currentIndex().isValid()) {
+            chooseIndex(table_->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GalaxyBrowser::chooseIndex(const QModelIndex& shownIndex) {
+    if (shownIndex.isValid())
+        chooseRow(filter_->mapToSource(shownIndex).row());
 }
 
 void GalaxyBrowser::fill() {
@@ -184,6 +203,7 @@ bool GalaxyBrowser::choose(const QString& name) {
             0) {
             table_->setCurrentIndex(index);
             table_->scrollTo(index);
+            chooseIndex(index);
             return true;
         }
     }
@@ -196,6 +216,11 @@ int GalaxyBrowser::shownCount() const {
 
 void GalaxyBrowser::chooseRow(int sourceRow) {
     const int index = model_->index(sourceRow, NameColumn).data(SparcIndexRole).toInt();
+    const ObservedCurve* chosen =
+        index >= 0 ? &sparcCatalogue().at(std::size_t(index)).Curve : &own_.at(std::size_t(-1 - index));
+    // The galaxy chosen again (a second Enter, the lab opened again on it) keeps the fits made on it.
+    if (chosen == current_.Curve)
+        return;
     LabGalaxy galaxy;
     if (index >= 0) {
         const SparcEntry& entry = sparcCatalogue().at(std::size_t(index));

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QStandardItemModel;
 class QTableView;
 class GalaxyFilter;
@@ -30,12 +31,16 @@ public:
 
     void retranslate();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void galaxyChosen(const LabGalaxy& galaxy);
 
 private:
     void fill();
     void labelRow(int row);
+    void chooseIndex(const QModelIndex& shownIndex);
     void chooseRow(int sourceRow);
 
     QLineEdit* search_ = nullptr;

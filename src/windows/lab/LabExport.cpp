@@ -39,10 +39,20 @@ bool saveCsv(const QString& path, const QString& csv) {
     return file.commit();
 }
 
-QString askPath(QWidget* parent, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(
-        parent, QObject::tr("Exportieren"), suggestedName,
-        QObject::tr("PNG-Bild (*.png);;PDF-Dokument (*.pdf);;Daten als CSV (*.csv)"));
+QString askPath(QWidget* parent, const QString& suggestedName, Offer offer) {
+    const QString csv = QObject::tr("Daten als CSV (*.csv)");
+    const QStringList filters =
+        offer == Offer::TableOnly
+            ? QStringList{csv}
+            : QStringList{QObject::tr("PNG-Bild (*.png)"), QObject::tr("PDF-Dokument (*.pdf)"), csv};
+    // The filter the suggested name is of, so that the dialog does not list the files of another kind.
+    const QString pattern = "*." + QFileInfo(suggestedName).suffix().toLower() + ")";
+    QString selected = filters.front();
+    for (const QString& filter : filters)
+        if (filter.endsWith(pattern))
+            selected = filter;
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Exportieren"), suggestedName, filters.join(";;"),
+                                        &selected);
 }
 
 } // namespace labexport

@@ -13,8 +13,11 @@ namespace labexport {
 bool savePlot(QCustomPlot& plot, const QString& path);
 // Writes "# <credit>" and the CSV text whole, or nothing.
 bool saveCsv(const QString& path, const QString& csv);
-// Asks for a file: PNG, PDF or CSV; empty when the user cancels.
-QString askPath(QWidget* parent, const QString& suggestedName);
+// What a page can write: a plot as PNG or PDF and its numbers as CSV, or a table's numbers alone.
+enum class Offer { PlotOrTable, TableOnly };
+// Asks for a file of the kinds offered, the dialog opening on the kind of the suggested name; empty when
+// the user cancels.
+QString askPath(QWidget* parent, const QString& suggestedName, Offer offer = Offer::PlotOrTable);
 // The credit line's text.
 QString creditLine();
 // Adds the credit as a line of small text below the plot's last row.

@@ -91,6 +91,8 @@ void LabWindow::changeEvent(QEvent* event) {
 void LabWindow::retranslate() {
     setWindowTitle(tr("Galaxienlabor"));
     setAccessibleName(tr("Galaxienlabor"));
+    // The key that CompanionWindows gives every window beside the main one (windows/WindowsEntry.h).
+    setAccessibleDescription(tr("Strg+Umschalt+H holt das Hauptfenster nach vorn."));
     pages_->setAccessibleName(tr("Seiten des Galaxienlabors"));
     for (const auto& [page, title] : ownPages_)
         pages_->setTabText(pages_->indexOf(page), tr(title));

@@ -2,6 +2,7 @@
 
 #include "analysis/RadialAcceleration.h"
 #include "analysis/SparcCatalogue.h"
+#include "windows/SingleTabStop.h"
 #include "windows/lab/LabText.h"
 
 #include <QEvent>
@@ -14,6 +15,7 @@ TeacherNotesPage::TeacherNotesPage(QWidget* parent) : QWidget(parent) {
     browser_ = new QTextBrowser;
     browser_->setObjectName("LabTeacherNotesText");
     browser_->setOpenLinks(false);
+    makeSingleTabStop(*browser_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(browser_);

@@ -9,6 +9,7 @@
 #include "ui/ComparisonColumn.h"
 #include "ui/Translations.h"
 #include "ui/Unit1.h"
+#include "windows/CompanionWindows.h"
 #include "windows/lab/ComparisonPage.h"
 #include "windows/lab/CurvePage.h"
 #include "windows/lab/GalaxyBrowser.h"
@@ -44,9 +45,14 @@ std::unique_ptr<TForm1> windowWithFitPanel() {
     return form;
 }
 
+LabWindow* openedLab(const TForm1& form) {
+    const CompanionWindows* companions = CompanionWindows::find(form);
+    return companions ? companions->openedLab() : nullptr;
+}
+
 LabWindow* openLab(TForm1& form) {
     form.Comparison->OpenLab->click();
-    return form.findChild<LabWindow*>();
+    return openedLab(form);
 }
 
 const FittedParameter& parameterOf(const std::vector<FittedParameter>& list, const std::string& key) {
@@ -74,7 +80,7 @@ private slots:
 
 void GalaxyLabTest::opensFromTheColumnAndDrawsTheChosenGalaxy() {
     auto form = windowWithFitPanel();
-    QVERIFY(!form->findChild<LabWindow*>()); // made only when asked for
+    QVERIFY(!openedLab(*form)); // made only when asked for
     LabWindow* lab = openLab(*form);
     QVERIFY(lab);
     QVERIFY(lab->isVisible());
@@ -97,7 +103,11 @@ void GalaxyLabTest::opensFromTheColumnAndDrawsTheChosenGalaxy() {
     // Ctrl+L on the fit panel brings the same window back rather than a second one.
     lab->close();
     form->Comparison->OpenLab->click();
-    QCOMPARE(form->findChildren<LabWindow*>().size(), 1);
+    QCOMPARE(openedLab(*form), lab);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(
+        std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<LabWindow*>(w); }),
+        1);
     QVERIFY(lab->isVisible());
 }
 

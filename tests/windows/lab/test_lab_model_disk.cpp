@@ -10,6 +10,7 @@
 #include "ui/ComparisonColumn.h"
 #include "ui/Translations.h"
 #include "ui/Unit1.h"
+#include "windows/CompanionWindows.h"
 #include "windows/lab/ComparisonPage.h"
 #include "windows/lab/CurvePage.h"
 #include "windows/lab/LabWindow.h"
@@ -239,7 +240,8 @@ void LabModelDiskTest::theMainWindowHandsOverItsDiskSliders() {
     form.ScrollBar5->setValue(120);
     form.ScrollBar6->setValue(80);
     form.Comparison->OpenLab->click();
-    auto* lab = form.findChild<LabWindow*>();
+    QVERIFY(CompanionWindows::find(form));
+    LabWindow* lab = CompanionWindows::find(form)->openedLab();
     QVERIFY(lab);
     lab->setOwnCurves({modelDiskAndHaloFile()});
     QVERIFY(lab->chooseGalaxy("eigene_kurve.txt"));

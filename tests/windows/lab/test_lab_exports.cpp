@@ -1,0 +1,176 @@
+// The lab's exports as a user meets them: the model comparison written as numbers a program reads back,
+// the same in either language; and the save dialog, opened from the lab of a German main window, in German
+// and on the kind of file the page writes.
+#include "analysis/GalaxyFit.h"
+#include "analysis/SparcCatalogue.h"
+#include "reference/SparcLookup.h"
+#include "support/QtTestRegistry.h"
+#include "support/WindowFixture.h"
+#include "ui/ComparisonColumn.h"
+#include "ui/Translations.h"
+#include "windows/CompanionWindows.h"
+#include "windows/lab/ComparisonPage.h"
+#include "windows/lab/LabExport.h"
+#include "windows/lab/LabWindow.h"
+#include "windows/lab/RarPage.h"
+
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+struct DialogSeen {
+    bool Seen = false;
+    QString Accept, Reject, FileName, LookIn;
+    QString SelectedFilter;
+    QStringList Filters;
+};
+
+// Reads the file dialog that `open` opens, then cancels it.
+DialogSeen readFileDialog(const std::function<void()>& open) {
+    DialogSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        seen = {true,
+                dialog->labelText(QFileDialog::Accept).remove('&'),
+                dialog->labelText(QFileDialog::Reject).remove('&'),
+                dialog->labelText(QFileDialog::FileName).remove('&'),
+                dialog->labelText(QFileDialog::LookIn).remove('&'),
+                dialog->selectedNameFilter(),
+                dialog->nameFilters()};
+        dialog->reject();
+    });
+    poll.start();
+    open();
+    return seen;
+}
+
+double number(const QString& field) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field, &ok);
+    return ok ? value : std::nan("");
+}
+
+} // namespace
+
+class LabExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theComparisonIsWrittenAsNumbersInEitherLanguage();
+    void theSaveDialogSpeaksGermanAndOpensOnTheKindWritten();
+};
+
+void LabExportTest::theComparisonIsWrittenAsNumbersInEitherLanguage() {
+    LabWindow lab;
+    QVERIFY(lab.chooseGalaxy("NGC3198"));
+    ComparisonPage& page = *lab.comparisonPage();
+    page.compare();
+    const QString german = page.csv();
+    QString english;
+    {
+        Translations translations;
+        translations.apply(Language::English);
+        QCoreApplication::processEvents();
+        QVERIFY(page.table()->horizontalHeaderItem(0)->text() != "Modell"); // the table did change language
+        english = page.csv();
+        translations.apply(Language::German);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(english, german);
+
+    const QStringList lines = german.split('\n', Qt::SkipEmptyParts);
+    const QStringList header = lines.at(0).split(',');
+    QCOMPARE(lines.size(), 1 + page.table()->rowCount());
+    for (const QString key : {"ydisk", "inclination_deg", "rc_kpc", "v200_kms", "c200", "a0_ms2"}) {
+        QVERIFY2(header.contains(key), qPrintable(key));
+        QCOMPARE(header.at(header.indexOf(key) + 1), key + "_err");
+    }
+    std::map<QString, QStringList> rows;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(',');
+        QCOMPARE(fields.size(), header.size());
+        for (int c = 1; c < fields.size() - 1; ++c)
+            QVERIFY2(fields[c].isEmpty() || std::isfinite(number(fields[c])),
+                     qPrintable(header[c] + " = " + fields[c]));
+        rows[fields.front()] = fields;
+    }
+    // The numbers are the fit's own: NFW with the galaxy's parameters and the halo's free, priors on.
+    const SparcEntry* entry = findSparcGalaxy("NGC3198");
+    const GalaxyFitResult nfw = fitGalaxy({&entry->Curve,
+                                           entry->Galaxy,
+                                           &nfwProfile(),
+                                           {"ydisk", "distance_mpc", "inclination_deg", "v200_kms", "c200"},
+                                           true,
+                                           {},
+                                           std::nullopt});
+    QVERIFY(rows.contains("nfw"));
+    const QStringList& row = rows["nfw"];
+    QCOMPARE(row.at(header.indexOf("k")), QString("5"));
+    QCOMPARE(number(row.at(header.indexOf("bic"))), nfw.Bic());
+    for (const FittedParameter& p : nfw.Parameters) {
+        const int column = header.indexOf(QString::fromStdString(p.Key));
+        QVERIFY2(column > 0, p.Key.c_str());
+        QCOMPARE(number(row.at(column)), p.Value);
+        if (p.Free)
+            QCOMPARE(number(row.at(column + 1)), p.Error);
+        else
+            QCOMPARE(row.at(column + 1), QString()); // held: no error
+    }
+}
+
+void LabExportTest::theSaveDialogSpeaksGermanAndOpensOnTheKindWritten() {
+    // What Qt's German catalogue says, read here on its own: the dialog must say the same.
+    QTranslator german;
+    if (!german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    const QString save = german.translate("QFileDialog", "&Save").remove('&');
+    const QString fileName = german.translate("QFileDialog", "File &name:").remove('&');
+    QVERIFY(!save.isEmpty() && save != "Save");
+    QVERIFY(!fileName.isEmpty());
+
+    window_test::Messages messages;
+    auto form = window_test::makeWindow(messages, 77);
+    QVERIFY(window_test::showActive(*form));
+    window_test::enter(*form, "fit");
+    form->Comparison->OpenLab->click();
+    LabWindow* lab = CompanionWindows::find(*form)->openedLab();
+    QVERIFY(lab);
+
+    lab->pages()->setCurrentWidget(lab->comparisonPage());
+    const DialogSeen comparison =
+        readFileDialog([lab] { lab->findChild<QPushButton*>("LabComparisonExport")->click(); });
+    QVERIFY(comparison.Seen);
+    QCOMPARE(comparison.Accept, save);
+    QCOMPARE(comparison.FileName, fileName);
+    // The comparison writes a table only: the dialog offers that alone.
+    QCOMPARE(comparison.Filters, QStringList{"Daten als CSV (*.csv)"});
+    QCOMPARE(comparison.SelectedFilter, QString("Daten als CSV (*.csv)"));
+
+    // A plot's page offers pictures and its numbers, and opens on the picture it suggests.
+    lab->pages()->setCurrentWidget(lab->rarPage());
+    const DialogSeen relation =
+        readFileDialog([lab] { lab->findChild<QPushButton*>("LabRarExport")->click(); });
+    QVERIFY(relation.Seen);
+    QCOMPARE(relation.Filters.size(), 3);
+    QCOMPARE(relation.SelectedFilter, QString("PNG-Bild (*.png)"));
+    // Offered all three, a suggested table opens on the table's kind, whatever comes first.
+    const DialogSeen table = readFileDialog([lab] { labexport::askPath(lab, "tabelle.csv"); });
+    QCOMPARE(table.Filters.size(), 3);
+    QCOMPARE(table.SelectedFilter, QString("Daten als CSV (*.csv)"));
+    QVERIFY2(messages.all().isEmpty(), qPrintable(messages.all().join('\n')));
+}
+
+GALAXY_QTEST(LabExportTest);
+#include "test_lab_exports.moc"
