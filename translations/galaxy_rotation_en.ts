@@ -987,6 +987,11 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Toomre-Q</source>
         <translation>Toomre Q</translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>the decimal separator of the numbers in the disk in motion</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>FaceOnMap</name>

@@ -26,7 +26,7 @@ void openEvolution(QWidget* form, const EvolutionOpening& opening) {
     auto* motion = form->findChild<EvolutionWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!motion)
         motion = new EvolutionWindow(form);
-    motion->setDisk(opening.Model, opening.Seed, opening.GalaxyNumber, opening.Halo);
+    motion->setDisk(opening.Model, opening.Seed, opening.GalaxyNumber);
     motion->show();
     motion->raise();
     motion->activateWindow();

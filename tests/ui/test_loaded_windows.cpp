@@ -45,7 +45,7 @@ void LoadedWindowsTest::theModuleOpensEachWindowOnceAsAChildOfTheForm() {
 
     ModelState model;
     evolution::buildModelDisk(model, evolution::ModelDisk::Start, 20240611);
-    loaded.OpenEvolution(&form, {&model, 20240611, 0, HaloParameters{}});
+    loaded.OpenEvolution(&form, {&model, 20240611, 0});
     QWidget* motion = childWindowOfClass(form, "EvolutionWindow");
     QVERIFY(motion);
     QVERIFY(motion->isVisible());
