@@ -4,10 +4,17 @@
 
 // The texts keep the window's context, where their translations have always been.
 
-QString EvolutionTexts::decimal(double value, int decimals) {
-    QString text = QString::number(value, 'f', decimals);
+QLocale EvolutionTexts::numbers() {
     //: the decimal separator of the numbers in the disk in motion
-    return text.replace('.', QCoreApplication::translate("EvolutionWindow", ","));
+    const bool comma = QCoreApplication::translate("EvolutionWindow", ",") == QLatin1String(",");
+    QLocale locale =
+        comma ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString EvolutionTexts::decimal(double value, int decimals) {
+    return numbers().toString(value, 'f', decimals);
 }
 
 QString EvolutionTexts::time(double timeMyr, double rotations) {

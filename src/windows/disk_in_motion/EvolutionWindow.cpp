@@ -295,8 +295,11 @@ void EvolutionWindow::retranslate() {
     start_->setAccessibleName(tr("Bewegung starten oder anhalten"));
     speed_->setAccessibleName(tr("Geschwindigkeit"));
     toomre_->setAccessibleName(tr("Toomre-Q"));
-    for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_})
+    // The axes' numbers with the same separator as the texts beside them.
+    for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_}) {
+        plot->setLocale(EvolutionTexts::numbers());
         plot->replot();
+    }
     notes_->setHtml(evolutionTeacherNotes());
     showTime();
 }

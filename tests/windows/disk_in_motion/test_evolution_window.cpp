@@ -230,6 +230,7 @@ void EvolutionWindowTest::itsLabelsFollowTheLanguage() {
     QCOMPARE(window.haloLabel()->text(), QString("Dichte 0,040 M☉/pc³, Kernradius 3,0 kpc"));
     window.measureButton()->click();
     QCOMPARE(window.curvePlot()->graph(1)->name(), QString("nach 0,5 Umläufen"));
+    QCOMPARE(window.curvePlot()->locale().toString(0.5), QString("0,5")); // the axes' numbers
     {
         Translations translations;
         translations.apply(Language::English);
@@ -238,6 +239,7 @@ void EvolutionWindowTest::itsLabelsFollowTheLanguage() {
                  qPrintable(window.timeLabel()->text()));
         QCOMPARE(window.haloLabel()->text(), QString("Density 0.040 M☉/pc³, core radius 3.0 kpc"));
         QCOMPARE(window.curvePlot()->graph(1)->name(), QString("after 0.5 rotations"));
+        QCOMPARE(window.curvePlot()->locale().toString(0.5), QString("0.5"));
         translations.apply(Language::German);
         QCoreApplication::processEvents();
     }
