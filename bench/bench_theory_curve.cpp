@@ -1,4 +1,5 @@
 #include "analysis/TheoryCurve.h"
+#include "model/Units.h"
 #include "platform/NumericsModule.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +15,11 @@ BENCHMARK(BM_ComputeTheoryCurve)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the 2240 ALGLIB calls alone, the floor under the curve's cost.
 static void BM_BesselCallsOnly(benchmark::State& state) {
-    const double aD = ((200 / 200.0) + 0.6) * 2200 * 3.08577e16;
+    const double aD = ((200 / 200.0) + 0.6) * 2200 * units::Parsec;
     for (auto _ : state) {
         double sum = 0;
         for (int i = 1; i <= TheoryCurvePointCount; ++i) {
-            const double y = (i * 80) * 3.08577e16 / (2 * aD);
+            const double y = (i * TheoryCurveRadiusStepParsecs) * units::Parsec / (2 * aD);
             sum +=
                 numerics::besselK0(y) * numerics::besselI0(y) - numerics::besselK1(y) * numerics::besselI1(y);
         }

@@ -995,6 +995,11 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Strg+Umschalt+H holt das Hauptfenster nach vorn.</source>
         <translation>Ctrl+Shift+H brings the main window to the front.</translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>the decimal separator of the numbers in the disk in motion</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>FaceOnMap</name>

@@ -7,7 +7,9 @@
 
 namespace evolution {
 
-// The table the headless evolution writes: its head line, and one row per diagnosis.
+// The table the headless evolution writes: its head line, and one row per diagnosis, each column with the
+// digits it means and a decimal point (time in Myr and rotations to a tenth, A2 to 1e-4, the relative
+// errors to 1e-6).
 inline constexpr const char* EvolutionTableHead = "t_myr,rotations,a2,energy_error,angular_momentum_error\n";
 std::string evolutionTableRow(const EvolutionDiagnostics& d);
 

@@ -53,26 +53,39 @@ QString inLanguage(Language language, const char* source) {
     return QString::fromUtf8(source);
 }
 
-// The language the last valid --lang names, wherever it stands: "--seed x --lang en" refuses the seed
-// in English.
-std::optional<Language> languageAsked(const QStringList& arguments) {
+// The languages that --lang names, wherever it stands: the last known one speaks ("--seed x --lang en"
+// refuses the seed in English), and the first unknown one is refused before anything else, --help and
+// --version included, so that no answer comes in a language other than the one asked for.
+struct LanguagesNamed {
     std::optional<Language> asked;
+    std::optional<QString> unknown;
+};
+
+LanguagesNamed languagesNamed(const QStringList& arguments) {
+    LanguagesNamed named;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (isQtOptionWithValue(argument)) {
             ++i;
             continue;
         }
-        std::optional<Language> named;
+        std::optional<QString> code;
         if (argument == "--lang" && i + 1 < arguments.size())
-            named = languageFromCode(arguments[++i]);
+            code = arguments[++i];
         else if (argument.startsWith("--lang="))
-            named = languageFromCode(argument.mid(7));
-        if (named)
-            asked = named;
+            code = argument.mid(7);
+        if (!code)
+            continue;
+        if (const std::optional<Language> language = languageFromCode(*code))
+            named.asked = language;
+        else if (!named.unknown)
+            named.unknown = code;
     }
-    return asked;
+    return named;
 }
+
+const char* const UnknownLanguage =
+    QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Sprache für --lang: „%1“ (erwartet: de oder en).");
 
 const char* const ExclusiveModes = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -228,12 +241,15 @@ Refusal checkHeadlessCombination(const CommandLine& result, ParameterCheck hasPa
 
 CommandLine parseCommandLine(const QStringList& arguments, Language remembered, ParameterCheck hasParameter) {
     CommandLine result;
-    result.textLanguage = languageAsked(arguments).value_or(remembered);
+    const LanguagesNamed languages = languagesNamed(arguments);
+    result.textLanguage = languages.asked.value_or(remembered);
     const auto refuse = [&result](const char* source, const QString& argument) {
         result.action = CommandLine::Action::Refuse;
         result.error = inLanguage(result.textLanguage, source).arg(argument);
         return result;
     };
+    if (languages.unknown)
+        return refuse(UnknownLanguage, *languages.unknown);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (isQtOptionWithValue(argument)) {
@@ -295,10 +311,7 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered, 
             } else {
                 result.language = languageFromCode(*value);
                 if (!result.language)
-                    return refuse(
-                        QT_TRANSLATE_NOOP("CommandLine",
-                                          "Unbekannte Sprache für --lang: „%1“ (erwartet: de oder en)."),
-                        *value);
+                    return refuse(UnknownLanguage, *value);
             }
             continue;
         }

@@ -9,13 +9,13 @@
 #include "evolution/ModelDisks.h"
 #include "ui/ClockSeed.h"
 #include "ui/CommandLine.h"
-
-#include <QSaveFile>
+#include "ui/WholeFileOutput.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -51,19 +51,32 @@ void say(const CommandLine& command, const QString& programName, const char* sou
     std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(text));
 }
 
-// The whole text, or nothing: QSaveFile writes beside the target and renames only a complete file.
-bool writeWhole(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+const char* const CannotWrite =
+    QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden.");
+
+// The table's file is opened before the work: a path that cannot be written is a bad argument like any
+// other, said at once with status 2.
+std::optional<int> refuseUnwritable(const WholeFileOutput& out, const CommandLine& command,
+                                    const QString& programName) {
+    if (out.isOpen())
+        return std::nullopt;
+    say(command, programName, CannotWrite, command.outPath);
+    return CommandLineUsageError;
+}
+
+// Puts the finished table in place; status 1 if that fails at the end (the earlier file then stays).
+int finish(WholeFileOutput& out, const std::string& text, const CommandLine& command,
+           const QString& programName) {
+    if (out.commit(text))
+        return 0;
+    say(command, programName, CannotWrite, command.outPath);
+    return 1;
 }
 
 int fitAll(const CommandLine& command, const QString& programName) {
+    WholeFileOutput out(command.outPath);
+    if (const auto refused = refuseUnwritable(out, command, programName))
+        return *refused;
     const SampleFitOptions options = optionsFor(command);
     const std::vector<SampleFitRow> rows = fitSample(options, [&](int done, int total) {
         if (done % 25 == 0 || done == total)
@@ -72,16 +85,13 @@ int fitAll(const CommandLine& command, const QString& programName) {
     });
     std::ostringstream csv;
     writeSampleFitCsv(csv, command.model.toStdString(), rows);
-    if (!writeWhole(command.outPath, csv.str())) {
-        say(command, programName,
-            QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden."),
-            command.outPath);
-        return 1;
-    }
-    return 0;
+    return finish(out, csv.str(), command, programName);
 }
 
 int radialAcceleration(const CommandLine& command, const QString& programName) {
+    WholeFileOutput out(command.outPath);
+    if (const auto refused = refuseUnwritable(out, command, programName))
+        return *refused;
     const std::vector<AccelerationPoint> points = sparcAccelerationPoints(sparcCatalogue());
     const RelationFit fit = fitRelation(points);
     std::ostringstream csv;
@@ -93,12 +103,8 @@ int radialAcceleration(const CommandLine& command, const QString& programName) {
         csv << p.Galaxy << ',' << number(p.RadiusKpc) << ',' << number(p.Baryonic) << ','
             << number(p.BaryonicError) << ',' << number(p.Observed) << ',' << number(p.ObservedError) << '\n';
     }
-    if (!writeWhole(command.outPath, csv.str())) {
-        say(command, programName,
-            QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden."),
-            command.outPath);
-        return 1;
-    }
+    if (const int status = finish(out, csv.str(), command, programName); status != 0)
+        return status;
     std::printf("galaxies %zu\npoints %zu\ng_dagger_ms2 %s\ng_dagger_err_ms2 %s\nscatter_dex %s\n",
                 galaxies.size(), points.size(), number(fit.GDagger).c_str(), number(fit.GDaggerError).c_str(),
                 number(fit.ScatterDex).c_str());
@@ -108,6 +114,9 @@ int radialAcceleration(const CommandLine& command, const QString& programName) {
 // The disk of the first galaxy of the seed set in motion; progress after every rotation. Without --seed
 // the clock gives one, which is said so that the run can be repeated.
 int evolveDisk(const CommandLine& command, const QString& programName) {
+    WholeFileOutput out(command.outPath);
+    if (const auto refused = refuseUnwritable(out, command, programName))
+        return *refused;
     const std::uint64_t seed = command.seed.value_or(clockSeed());
     if (!command.seed)
         say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "Startwert %1."), QString::number(seed));
@@ -125,13 +134,7 @@ int evolveDisk(const CommandLine& command, const QString& programName) {
             say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "%1 Umläufe gerechnet."),
                 QStringLiteral("%1/%2").arg(done / 10.0).arg(total / 10.0));
     });
-    if (!writeWhole(command.outPath, table)) {
-        say(command, programName,
-            QT_TRANSLATE_NOOP("CommandLine", "Die Datei „%1“ kann nicht geschrieben werden."),
-            command.outPath);
-        return 1;
-    }
-    return 0;
+    return finish(out, table, command, programName);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // services they ask of it. The fit panel's curve stays the window's: the column says what it is to show.
 #include "analysis/FitOverlay.h"
 #include "analysis/TheoryCurve.h"
-#include "model/PseudoIsothermalHalo.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/ModelHaloControls.h"
 #include "ui/Unit1.h"
@@ -80,13 +79,11 @@ void TForm1::DiskSlidersApply(bool apply) {
 }
 
 void TForm1::OpenEvolutionClick() {
-    // The disk in motion: the galaxy shown now, the draws of its own seed and number, the particle halo's
-    // slider values. Its window is made on first use.
+    // The disk in motion: the galaxy shown now and the draws of its own seed and number; it reads the
+    // particle halo's slider values from the state at each of its resets. Its window is made on first use.
     guarded([this] {
         prepareQtTexts();
-        windowsTable().OpenEvolution(
-            this, {&state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0,
-                   HaloSliders::parameters(state_.Halo.DensityPosition, state_.Halo.CoreRadiusPosition)});
+        windowsTable().OpenEvolution(this, {&state_, startSeed_, galaxyNumber_ > 0 ? galaxyNumber_ - 1 : 0});
     });
 }
 

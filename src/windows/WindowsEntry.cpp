@@ -21,7 +21,7 @@ void openLab(QWidget* form, const LabOpening& opening) {
 
 void openEvolution(QWidget* form, const EvolutionOpening& opening) {
     EvolutionWindow& motion = CompanionWindows::of(*form).evolution();
-    motion.setDisk(opening.Model, opening.Seed, opening.GalaxyNumber, opening.Halo);
+    motion.setDisk(opening.Model, opening.Seed, opening.GalaxyNumber);
     bringToFront(motion);
 }
 

@@ -8,7 +8,6 @@
 
 #include "analysis/ObservedCurve.h"
 #include "analysis/RadialAcceleration.h"
-#include "model/PseudoIsothermalHalo.h"
 
 #include <QString>
 #include <Qt>
@@ -31,11 +30,12 @@ struct LabOpening {
     QString ShownGalaxy;                  // the main window's galaxy; empty if none
 };
 
+// The window reads the model again at every reset: its stars, and the halo sliders where the main window
+// keeps them (ModelState::Halo), so a halo moved while the window is open comes in at its next reset.
 struct EvolutionOpening {
     const ModelState* Model = nullptr; // must outlive the window
     std::uint64_t Seed = 0;
     std::uint64_t GalaxyNumber = 0;
-    HaloParameters Halo{};
 };
 
 enum class OpenedWindow { Lab, Evolution };
@@ -47,6 +47,8 @@ inline constexpr QKeyCombination RaiseLabKey = Qt::ControlModifier | Qt::ShiftMo
 inline constexpr QKeyCombination RaiseEvolutionKey = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B;
 inline constexpr QKeyCombination RaiseMainWindowKey = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_H;
 
+// Version 2: a window can be raised by the other's key, and the disk in motion takes its halo from the
+// model, no longer a copy at opening.
 inline constexpr int WindowsVersion = 2;
 
 struct WindowsFunctions {

@@ -37,6 +37,7 @@ expect_run(ARGS --seed abc STATUS 2 STDERR "--seed.*abc")
 expect_run(ARGS --seed -1 STATUS 2 STDERR "--seed.*-1")
 expect_run(ARGS --seed STATUS 2 STDERR "--seed")
 expect_run(ARGS --lang xx STATUS 2 STDERR "--lang.*xx")
+expect_run(ARGS --help --lang fr STATUS 2 STDERR ": Unbekannte Sprache für --lang: „fr“ \\(erwartet: de oder en\\)\\.\n$")
 expect_run(ARGS --colour STATUS 2 STDERR "--colour")
 
 # English when asked for, wherever --lang stands, and when remembered; --lang with a bad value leaves
@@ -75,7 +76,12 @@ if(NOT status EQUAL 0 OR NOT header STREQUAL "galaxy,r_kpc,gbar_ms2,gbar_err_ms2
    OR NOT out MATCHES "^galaxies [0-9]+\npoints [0-9]+\ng_dagger_ms2 [0-9.e-]+\ng_dagger_err_ms2 [0-9.e-]+\nscatter_dex [0-9.]+\n$")
     message(SEND_ERROR "--rar: status ${status}, header '${header}', standard output:\n${out}")
 endif()
-expect_run(ARGS --rar --out ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/x.csv STATUS 1 STDERR "no/such/folder")
+# A file that cannot be written is refused before the work: one line, no progress of the fits, status 2.
+expect_run(ARGS --rar --out ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/x.csv STATUS 2 STDERR "no/such/folder")
+expect_run(ARGS --fit-all iso --out ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/x.csv STATUS 2
+           STDERR "^[^\n]*: Die Datei „[^\n]*no/such/folder/x\\.csv“ kann nicht geschrieben werden\\.\n$")
+expect_run(ARGS --fit-all nfw --out /proc/x.csv STATUS 2 STDERR "/proc/x\\.csv")
+expect_run(ARGS --lang en --evolve 1 --out /proc/x.csv STATUS 2 STDERR "/proc/x\\.csv")
 expect_run(ARGS --fit-all wimp --out x.csv STATUS 2 STDERR "wimp")
 expect_run(ARGS --lang en --fit-all iso STATUS 2 STDERR "needs --out")
 
@@ -91,10 +97,16 @@ endforeach()
 list(LENGTH evolve_rows_first count)
 list(GET evolve_rows_first 0 header)
 list(GET evolve_rows_first 1 first)
+list(GET evolve_rows_first 6 last)
+# Each column with the digits it means: time and rotations to a tenth, A2 to 1e-4, the errors to 1e-6.
+set(evolve_row "^[0-9]+\\.[0-9],[0-9]+\\.[0-9],0\\.[0-9][0-9][0-9][0-9],-?0\\.[0-9][0-9][0-9][0-9][0-9][0-9],-?0\\.[0-9][0-9][0-9][0-9][0-9][0-9]$")
 if(NOT status EQUAL 0 OR NOT count EQUAL 7 OR NOT header STREQUAL "t_myr,rotations,a2,energy_error,angular_momentum_error"
-   OR NOT first MATCHES "^0,0,0\\.[0-9e-]+,0,0$" OR NOT evolve_rows_first STREQUAL evolve_rows_second)
+   OR NOT first MATCHES "^0\\.0,0\\.0,0\\.[0-9]+,0\\.000000,0\\.000000$" OR NOT first MATCHES "${evolve_row}"
+   OR NOT last MATCHES "${evolve_row}" OR NOT last MATCHES "^[0-9]+\\.[0-9],0\\.5,"
+   OR NOT evolve_rows_first STREQUAL evolve_rows_second)
     message(SEND_ERROR "--evolve: status ${status}, ${count} lines, header '${header}', first row '${first}', "
-                       "the same seed twice equal: ${evolve_rows_first} / ${evolve_rows_second}\n${err}")
+                       "last row '${last}', the same seed twice equal: ${evolve_rows_first} / "
+                       "${evolve_rows_second}\n${err}")
 endif()
 expect_run(ARGS --evolve 1 --toomre-q 3 --out x.csv STATUS 2 STDERR "--toomre-q: .*3")
 expect_run(ARGS --lang en --evolve 1 --halo 0.2,3 --out x.csv STATUS 2 STDERR "--halo: .*0.2,3")

@@ -60,6 +60,13 @@ void CommandLineTest::parse_data() {
     QTest::newRow("seed without value") << QStringList{"--seed"} << A::Refuse << "" << NoLanguage << "--seed";
     QTest::newRow("lang xx") << QStringList{"--lang", "xx"} << A::Refuse << "" << NoLanguage << "xx";
     QTest::newRow("lang without value") << QStringList{"--lang"} << A::Refuse << "" << NoLanguage << "--lang";
+    // An unknown language is refused wherever it stands, before --help or --version could answer.
+    QTest::newRow("help, then lang fr")
+        << QStringList{"--help", "--lang", "fr"} << A::Refuse << "" << NoLanguage << "„fr“";
+    QTest::newRow("version, then lang=fr")
+        << QStringList{"--version", "--lang=fr"} << A::Refuse << "" << NoLanguage << "„fr“";
+    QTest::newRow("lang fr after a good one") << QStringList{"--lang", "de", "--seed", "1", "--lang", "fr"}
+                                              << A::Refuse << "" << NoLanguage << "„fr“";
     QTest::newRow("unknown option") << QStringList{"--colour"} << A::Refuse << "" << NoLanguage << "--colour";
     QTest::newRow("stray word") << QStringList{"42"} << A::Refuse << "" << NoLanguage << "42";
     // The modes without a window, and their options where they do not belong.
@@ -176,6 +183,15 @@ void CommandLineTest::speaksTheLanguageAskedForOrRemembered_data() {
     QTest::newRow("English remembered") << QStringList{"--colour"} << en << "Unknown option" << en;
     QTest::newRow("a bad --lang leaves the remembered")
         << QStringList{"--lang", "xx"} << en << "Unknown language for --lang" << en;
+    QTest::newRow("--lang fr says which languages there are")
+        << QStringList{"--help", "--lang", "fr"} << de
+        << "Unbekannte Sprache für --lang: „fr“ (erwartet: de oder en)." << de;
+    QTest::newRow("--lang fr, English remembered")
+        << QStringList{"--version", "--lang=fr"} << en
+        << "Unknown language for --lang: “fr” (expected: de or en)." << en;
+    QTest::newRow("--lang fr, English named")
+        << QStringList{"--lang", "fr", "--help", "--lang", "en"} << de
+        << "Unknown language for --lang: “fr” (expected: de or en)." << en;
     QTest::newRow("--lang de over English remembered")
         << QStringList{"--lang", "de", "--seed"} << en << "Option --seed braucht" << de;
     QTest::newRow("help in English") << QStringList{"--lang", "en", "--help"} << de << "" << en;

@@ -54,7 +54,7 @@ void LoadedWindowsTest::theModuleOpensEachWindowOnceForTheForm() {
 
     ModelState model;
     evolution::buildModelDisk(model, evolution::ModelDisk::Start, 20240611);
-    loaded.OpenEvolution(form.get(), {&model, 20240611, 0, HaloParameters{}});
+    loaded.OpenEvolution(form.get(), {&model, 20240611, 0});
     QCOMPARE(windowsOfClass("EvolutionWindow").size(), 1);
     QPointer<QWidget> motion = windowsOfClass("EvolutionWindow").front();
     QVERIFY(motion->isVisible());

@@ -25,3 +25,8 @@ void EvolutionDiskView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
     painter.drawImage((width() - frame_.width()) / 2, (height() - frame_.height()) / 2, frame_);
 }
+
+void EvolutionDiskView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}

@@ -15,8 +15,13 @@ public:
     bool fitFrame();
     QSize sizeHint() const override { return {540, 540}; }
 
+signals:
+    // The view has a new size: the next frame should be drawn at it (fitFrame, then draw).
+    void resized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QImage frame_;

@@ -5,12 +5,12 @@
 #include "windows/SingleTabStop.h"
 #include "windows/disk_in_motion/EvolutionDiskView.h"
 #include "windows/disk_in_motion/EvolutionNotes.h"
+#include "windows/disk_in_motion/EvolutionTexts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -36,10 +36,6 @@ QCustomPlot* smallPlot(QWidget* parent, int graphs) {
         plot->graph(1)->setPen(QPen(QColor(210, 60, 30), 1.5));
     plot->xAxis->setRange(0.0, 1.0);
     return plot;
-}
-
-QLocale shownLocale() {
-    return QLocale();
 }
 
 } // namespace
@@ -116,6 +112,13 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         reset();
     });
     connect(halo_, &QCheckBox::toggled, this, &EvolutionWindow::reset);
+    // The view's own size, not the window's: the view is laid out inside the tabs, and at the first
+    // showing it gets its size after the window's resize event, so a frame drawn then would stay at the
+    // size the view had before it was laid out (smaller, so the disk would look narrower and brighter).
+    connect(view_, &EvolutionDiskView::resized, this, [this] {
+        if (view_->fitFrame())
+            drawFrame();
+    });
 
     retranslate();
     setMinimumSize(900, 640);
@@ -124,17 +127,15 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
 EvolutionWindow::~EvolutionWindow() = default;
 
-void EvolutionWindow::setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber,
-                              HaloParameters halo) {
+void EvolutionWindow::setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber) {
     model_ = model;
     seed_ = seed;
     galaxyNumber_ = galaxyNumber;
-    haloSliders_ = halo;
-    const QLocale locale = shownLocale();
-    haloValues_->setText(tr("Dichte %1 M☉/pc³, Kernradius %2 kpc")
-                             .arg(locale.toString(halo.CentralDensity, 'f', 3))
-                             .arg(locale.toString(halo.CoreRadius, 'f', 1)));
     reset();
+}
+
+const QImage& EvolutionWindow::diskPicture() const {
+    return view_->frame();
 }
 
 void EvolutionWindow::setRunning(bool running) {
@@ -152,12 +153,16 @@ void EvolutionWindow::reset() {
     energyPlot_->graph(0)->data()->clear();
     curvePlot_->graph(0)->data()->clear();
     curvePlot_->graph(1)->data()->clear();
+    measuredAt_.reset();
+    curvePlot_->graph(1)->setName(tr("jetzt"));
     if (!model_)
         return;
+    haloTaken_ = HaloSliders::parameters(model_->Halo.DensityPosition, model_->Halo.CoreRadiusPosition);
+    haloValues_->setText(EvolutionTexts::halo(haloTaken_));
     evolution::EvolutionSettings settings;
     settings.ToomreQ = toomre_->value() / 10.0;
     if (halo_->isChecked())
-        settings.Halo = haloSliders_;
+        settings.Halo = haloTaken_;
     try {
         evolution_ = std::make_unique<evolution::DiskEvolution>(
             *model_, settings, evolution::evolutionDraws(seed_, galaxyNumber_));
@@ -246,8 +251,8 @@ void EvolutionWindow::measureRotationCurve() {
         curvePlot_->graph(1)->addData(
             r, evolution::measuredCircularSpeed(stars.X, stars.Y, evolution_->halo(),
                                                 r * evolution::gridUnitsPerKiloparsec()));
-    curvePlot_->graph(1)->setName(
-        tr("nach %1 Umläufen").arg(shownLocale().toString(evolution_->rotations(), 'f', 1)));
+    measuredAt_ = evolution_->rotations();
+    curvePlot_->graph(1)->setName(EvolutionTexts::measuredAfter(*measuredAt_));
     curvePlot_->rescaleAxes();
     curvePlot_->yAxis->setRangeLower(0.0);
     curvePlot_->replot();
@@ -256,26 +261,17 @@ void EvolutionWindow::measureRotationCurve() {
 void EvolutionWindow::showTime() {
     if (!evolution_)
         return;
-    const QLocale locale = shownLocale();
-    time_->setText(tr("t = %1 Mio. Jahre, %2 Umläufe bei zwei Skalenlängen")
-                       .arg(locale.toString(evolution_->timeMyr(), 'f', 0))
-                       .arg(locale.toString(evolution_->rotations(), 'f', 2)));
+    time_->setText(EvolutionTexts::time(evolution_->timeMyr(), evolution_->rotations()));
 }
 
 void EvolutionWindow::showToomre() {
-    toomreLabel_->setText(tr("Toomre-Q: %1").arg(shownLocale().toString(toomre_->value() / 10.0, 'f', 1)));
+    toomreLabel_->setText(EvolutionTexts::toomre(toomre_->value() / 10.0));
 }
 
 void EvolutionWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
-}
-
-void EvolutionWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (view_->fitFrame())
-        drawFrame();
 }
 
 void EvolutionWindow::retranslate() {
@@ -297,13 +293,17 @@ void EvolutionWindow::retranslate() {
     curvePlot_->xAxis->setLabel(tr("Radius (kpc)"));
     curvePlot_->yAxis->setLabel(tr("v (km/s)"));
     curvePlot_->graph(0)->setName(tr("am Anfang"));
-    if (curvePlot_->graph(1)->data()->isEmpty())
-        curvePlot_->graph(1)->setName(tr("jetzt"));
+    curvePlot_->graph(1)->setName(measuredAt_ ? EvolutionTexts::measuredAfter(*measuredAt_) : tr("jetzt"));
+    if (model_)
+        haloValues_->setText(EvolutionTexts::halo(haloTaken_));
     start_->setAccessibleName(tr("Bewegung starten oder anhalten"));
     speed_->setAccessibleName(tr("Geschwindigkeit"));
     toomre_->setAccessibleName(tr("Toomre-Q"));
-    for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_})
+    // The axes' numbers with the same separator as the texts beside them.
+    for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_}) {
+        plot->setLocale(EvolutionTexts::numbers());
         plot->replot();
+    }
     notes_->setHtml(evolutionTeacherNotes());
     showTime();
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -34,11 +35,12 @@ public:
     explicit EvolutionWindow(QWidget* parent = nullptr);
     ~EvolutionWindow() override;
 
-    // The disk to set in motion: the model's present galaxy (read again at every reset, so the model must
-    // outlive the window), the seed and number of that galaxy (they choose the evolution's draws) and the
-    // halo sliders' values. Resets the evolution and pauses it.
-    void setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber,
-                 HaloParameters halo);
+    // The disk to set in motion: the model's present galaxy, the seed and number of that galaxy (they
+    // choose the evolution's draws). Resets the evolution and pauses it. The model is read again at every
+    // reset, its stars and its halo sliders as they stand then (so the model must outlive the window): a
+    // halo moved in the main window comes in at Reset, at a new Q or when the halo is switched on, never in
+    // the middle of a run.
+    void setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber);
 
     // Starts or pauses the motion, as the button does.
     void setRunning(bool running);
@@ -55,12 +57,13 @@ public:
     QSlider* speedSlider() const { return speed_; }
     QCheckBox* haloBox() const { return halo_; }
     QLabel* timeLabel() const { return time_; }
+    QLabel* haloLabel() const { return haloValues_; }
+    const QImage& diskPicture() const;
     QCustomPlot* curvePlot() const { return curvePlot_; }
     QTextBrowser* notes() const { return notes_; }
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void retranslate();
@@ -92,7 +95,8 @@ private:
     const ModelState* model_ = nullptr;
     std::uint64_t seed_ = 0;
     std::uint64_t galaxyNumber_ = 0;
-    HaloParameters haloSliders_{};
+    HaloParameters haloTaken_{};       // the halo sliders' values at the last reset
+    std::optional<double> measuredAt_; // rotations of the curve measured since, if any
     std::unique_ptr<evolution::DiskEvolution> evolution_;
     evolution::DiskFrame frame_;
     std::vector<double> curveRadii_; // kpc

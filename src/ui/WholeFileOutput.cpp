@@ -1,0 +1,15 @@
+#include "ui/WholeFileOutput.h"
+
+WholeFileOutput::WholeFileOutput(const QString& path) : file_(path) {
+    static_cast<void>(file_.open(QIODevice::WriteOnly)); // isOpen() says how it went
+}
+
+bool WholeFileOutput::commit(const std::string& text) {
+    if (!file_.isOpen())
+        return false;
+    if (file_.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file_.cancelWriting();
+        return false;
+    }
+    return file_.commit();
+}
