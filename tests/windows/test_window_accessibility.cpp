@@ -150,7 +150,16 @@ void WindowAccessibilityTest::theDiskInMotionReadsWellInBothLanguages() {
     const QString barAtStart = spoken(window.findChildren<QCustomPlot*>().at(0));
     window.advanceTo(0.3);
     window.measureRotationCurve();
-    QStringList read{spoken(window.speedSlider()), spoken(window.toomreSlider())};
+    // Q is read as its caption shows it ("Toomre-Q: 1,5"), in the window's number format.
+    const QLabel* toomreCaption = nullptr;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() == window.toomreSlider())
+            toomreCaption = label;
+    QVERIFY(toomreCaption);
+    QVERIFY2(toomreCaption->text().contains('5') &&
+                 toomreCaption->text().endsWith(spoken(window.toomreSlider())),
+             qPrintable(spoken(window.toomreSlider())));
+    QStringList read{spoken(window.speedSlider())};
     found << faults(window, german());
     {
         Translations translations;
@@ -158,12 +167,12 @@ void WindowAccessibilityTest::theDiskInMotionReadsWellInBothLanguages() {
         QCoreApplication::processEvents();
         for (const QString& fault : auditEveryPage(window, *pages, english()))
             found << "English: " + fault;
-        read << spoken(window.speedSlider()) << spoken(window.toomreSlider());
+        read << spoken(window.speedSlider());
         translations.apply(Language::German);
         QCoreApplication::processEvents();
     }
     QVERIFY2(noneFound(found), qPrintable(QString("%1 faults, listed above").arg(found.size())));
-    QCOMPARE(read, (QStringList{"7 Schritte je Bild", "1,5", "7 steps per frame", "1.5"}));
+    QCOMPARE(read, (QStringList{"7 Schritte je Bild", "7 steps per frame"}));
     QVERIFY(spoken(window.findChildren<QCustomPlot*>().at(0)) != barAtStart);
     QVERIFY2(spoken(window.curvePlot()).contains(window.curvePlot()->graph(1)->name()),
              qPrintable(spoken(window.curvePlot())));
@@ -203,6 +212,9 @@ void WindowAccessibilityTest::theLabsValuesAndPlotFollowEveryChange() {
         translations.apply(Language::English);
         QCoreApplication::processEvents();
         readAsShown("in English");
+        for (QSlider* slider : panel.findChildren<QSlider*>())
+            if (spoken(slider).contains(','))
+                wrong << "in English: " + slider->objectName() + " is read with a decimal comma";
         if (spoken(&plot).contains("Messpunkte"))
             wrong << "in English: the plot is read in German";
         gDaggerRead << spoken(gDagger);

@@ -2,6 +2,8 @@
 
 #include "evolution/MeasuredRotation.h"
 #include "evolution/SimulationUnits.h"
+#include "windows/AccessibleText.h"
+#include "windows/ShownPartsOnly.h"
 #include "windows/disk_in_motion/EvolutionDiskView.h"
 #include "windows/disk_in_motion/EvolutionNotes.h"
 
@@ -44,6 +46,7 @@ QLocale shownLocale() {
 } // namespace
 
 EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    readShownPartsOnly(*this);
     tabs_ = new QTabWidget(this);
     auto* page = new QWidget(tabs_);
     view_ = new EvolutionDiskView(page);
@@ -73,6 +76,9 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     curvePlot_->legend->setVisible(true);
     curvePlot_->legend->setFont(QFont(font().family(), 8));
     measure_ = new QPushButton(panel);
+    // A screen reader names each slider by its quantity and relates it to the caption above it.
+    speedLabel_->setBuddy(speed_);
+    toomreLabel_->setBuddy(toomre_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(start_);
@@ -114,6 +120,7 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         reset();
     });
     connect(halo_, &QCheckBox::toggled, this, &EvolutionWindow::reset);
+    connect(speed_, &QSlider::valueChanged, this, &EvolutionWindow::describeSpeed);
 
     retranslate();
     setMinimumSize(900, 640);
@@ -150,6 +157,7 @@ void EvolutionWindow::reset() {
     energyPlot_->graph(0)->data()->clear();
     curvePlot_->graph(0)->data()->clear();
     curvePlot_->graph(1)->data()->clear();
+    describePlots();
     if (!model_)
         return;
     evolution::EvolutionSettings settings;
@@ -225,6 +233,7 @@ void EvolutionWindow::recordDiagnostics() {
             plot->yAxis->setRange(std::min(-0.1, 1.2 * values.lower), std::max(0.1, 1.2 * values.upper));
         plot->replot(QCustomPlot::rpQueuedReplot);
     }
+    describePlots();
 }
 
 void EvolutionWindow::drawFrame() {
@@ -249,6 +258,7 @@ void EvolutionWindow::measureRotationCurve() {
     curvePlot_->rescaleAxes();
     curvePlot_->yAxis->setRangeLower(0.0);
     curvePlot_->replot();
+    describePlots();
 }
 
 void EvolutionWindow::showTime() {
@@ -261,7 +271,45 @@ void EvolutionWindow::showTime() {
 }
 
 void EvolutionWindow::showToomre() {
-    toomreLabel_->setText(tr("Toomre-Q: %1").arg(shownLocale().toString(toomre_->value() / 10.0, 'f', 1)));
+    const QString q = shownLocale().toString(toomre_->value() / 10.0, 'f', 1);
+    toomreLabel_->setText(tr("Toomre-Q: %1").arg(q));
+    accessible::describe(toomre_, q);
+}
+
+void EvolutionWindow::describeSpeed() {
+    accessible::describe(speed_, tr("%1 Schritte je Bild").arg(speed_->value()));
+}
+
+void EvolutionWindow::describePlots() {
+    const QLocale locale = shownLocale();
+    const auto number = [&locale](double value, int decimals) {
+        return locale.toString(value, 'f', decimals);
+    };
+    bool found = false;
+    const QCPGraphDataContainer& bar = *barPlot_->graph(0)->data();
+    accessible::describe(barPlot_, bar.isEmpty()
+                                       ? tr("Noch keine Werte.")
+                                       : tr("A2 = %1 nach %2 Umläufen, bisher höchstens %3.")
+                                             .arg(number((bar.constEnd() - 1)->value, 2),
+                                                  number((bar.constEnd() - 1)->key, 1),
+                                                  number(barPlot_->graph(0)->getValueRange(found).upper, 2)));
+    const QCPGraphDataContainer& energy = *energyPlot_->graph(0)->data();
+    accessible::describe(energyPlot_, energy.isEmpty() ? tr("Noch keine Werte.")
+                                                       : tr("ΔE = %1 % nach %2 Umläufen.")
+                                                             .arg(number((energy.constEnd() - 1)->value, 3),
+                                                                  number((energy.constEnd() - 1)->key, 1)));
+    QString curve = tr("Noch keine Werte.");
+    if (!curvePlot_->graph(0)->data()->isEmpty()) {
+        curve = tr("Am Anfang gemessen: bis %1 km/s, von %2 bis %3 kpc.")
+                    .arg(number(curvePlot_->graph(0)->getValueRange(found).upper, 0),
+                         number(curvePlot_->graph(0)->getKeyRange(found).lower, 1),
+                         number(curvePlot_->graph(0)->getKeyRange(found).upper, 1));
+        if (!curvePlot_->graph(1)->data()->isEmpty())
+            curve += ' ' + tr("Erneut gemessen (%1): bis %2 km/s.")
+                               .arg(curvePlot_->graph(1)->name(),
+                                    number(curvePlot_->graph(1)->getValueRange(found).upper, 0));
+    }
+    accessible::describe(curvePlot_, curve);
 }
 
 void EvolutionWindow::changeEvent(QEvent* event) {
@@ -298,6 +346,15 @@ void EvolutionWindow::retranslate() {
     start_->setAccessibleName(tr("Bewegung starten oder anhalten"));
     speed_->setAccessibleName(tr("Geschwindigkeit"));
     toomre_->setAccessibleName(tr("Toomre-Q"));
+    describeSpeed();
+    tabs_->setAccessibleName(tr("Seiten der Scheibe in Bewegung"));
+    view_->setAccessibleName(tr("Die Sternscheibe von oben"));
+    barPlot_->setAccessibleName(tr("Balkenstärke über der Zeit"));
+    energyPlot_->setAccessibleName(tr("Energiefehler über der Zeit"));
+    curvePlot_->setAccessibleName(tr("Rotationskurve am Anfang und jetzt"));
+    notes_->setAccessibleName(tr("Hinweise für Lehrkräfte"));
+    describePlots();
+    accessible::nameQtParts(*this);
     for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_})
         plot->replot();
     notes_->setHtml(evolutionTeacherNotes());

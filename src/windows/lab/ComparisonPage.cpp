@@ -1,6 +1,7 @@
 #include "windows/lab/ComparisonPage.h"
 
 #include "analysis/ModelDisk.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabModels.h"
 #include "windows/lab/LabText.h"
@@ -87,7 +88,7 @@ void ComparisonPage::compare() {
     stale_ = false;
     table_->setRowCount(0);
     if (!galaxy_.Curve || !galaxy_.Curve->HasErrors) {
-        note_->setText(tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
+        accessible::showText(note_, tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
         return;
     }
     // The galaxy's free parameters, the visible matter and the priors as on the model page (the model disk
@@ -154,13 +155,14 @@ void ComparisonPage::compare() {
         cell(r, ValuesColumn, values.join("; "));
     }
     table_->resizeRowsToContents();
-    note_->setText(
+    accessible::showText(
+        note_,
         tr("%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den "
            "wenigsten Annahmen am besten, ΔBIC > 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.")
-            .arg(galaxy_.Name)
-            .arg(galaxy_.Curve->Points.size()) +
-        (base.WithModelDisk ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
-                            : QString()));
+                .arg(galaxy_.Name)
+                .arg(galaxy_.Curve->Points.size()) +
+            (base.WithModelDisk ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
+                                : QString()));
 }
 
 QString ComparisonPage::csv() const {

@@ -2,6 +2,7 @@
 
 #include "analysis/MaximumDisk.h"
 #include "analysis/ModelDisk.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabText.h"
 
 #include <QCheckBox>
@@ -92,7 +93,7 @@ ModelPanel::ModelPanel(QWidget* parent)
         if (!modelDiskOffered())
             return;
         lastFit_.reset();
-        report_->clear();
+        accessible::showText(report_, QString());
         buildRows(true, true);
         emit parametersChanged();
         emit visibleMatterChanged();
@@ -118,7 +119,7 @@ void ModelPanel::chooseModel(const std::string& key) {
 void ModelPanel::setGalaxy(const LabGalaxy& galaxy) {
     galaxy_ = galaxy;
     lastFit_.reset();
-    report_->clear();
+    accessible::showText(report_, QString());
     visibleRow_->setVisible(modelDiskOffered());
     buildRows(false);
 }
@@ -147,7 +148,7 @@ void ModelPanel::setModelDisk(double scrollBar5Position, double scrollBar6Positi
             if (row.Parameter.Key == p.Key)
                 setValue(row, p.Start);
     lastFit_.reset();
-    report_->clear();
+    accessible::showText(report_, QString());
     emit parametersChanged();
     emit visibleMatterChanged();
 }
@@ -184,6 +185,7 @@ void ModelPanel::buildRows(bool keepGalaxyFreedom, bool keepValues) {
         const QString key = QString::fromUtf8(p.Key.data(), qsizetype(p.Key.size()));
         row.Slider->setObjectName("LabSlider_" + key);
         row.Free->setObjectName("LabFree_" + key);
+        row.Value->setObjectName("LabValue_" + key);
         row.Slider->setRange(0, SliderSteps);
         row.Value->setMinimumWidth(fontMetrics().horizontalAdvance("0,000e-10 "));
         row.Slider->setAccessibleName(tr("Wert von %1").arg(LabText::parameterSymbol(p.Key)));
@@ -247,6 +249,10 @@ void ModelPanel::setValue(Row& row, double value) {
 
 void ModelPanel::showValue(Row& row) {
     row.Value->setText(LabText::significant(valueAt(row)));
+    // The listener hears the value with its unit, on the slider as on its label.
+    const QString spoken = accessible::withUnit(row.Value->text(), LabText::parameterUnit(row.Parameter.Key));
+    accessible::describe(row.Value, spoken);
+    accessible::describe(row.Slider, spoken);
 }
 
 std::vector<FittedParameter> ModelPanel::parameters() const {
@@ -305,7 +311,8 @@ bool ModelPanel::runFit(bool maximumDisk) {
     if (!galaxy_.Curve)
         return false;
     if (!galaxy_.Curve->HasErrors) {
-        report_->setText(tr("Diese Daten haben keine Fehlerbalken: ohne sie ist keine Anpassung möglich."));
+        accessible::showText(
+            report_, tr("Diese Daten haben keine Fehlerbalken: ohne sie ist keine Anpassung möglich."));
         return false;
     }
     try {
@@ -320,9 +327,10 @@ bool ModelPanel::runFit(bool maximumDisk) {
         emit parametersChanged();
         return true;
     } catch (const std::invalid_argument&) {
-        report_->setText(maximumDisk ? tr("Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.")
-                                     : tr("Diese Anpassung ist nicht möglich: zu wenige Messpunkte für die "
-                                          "freien Parameter, oder keiner ist frei."));
+        accessible::showText(report_, maximumDisk
+                                          ? tr("Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.")
+                                          : tr("Diese Anpassung ist nicht möglich: zu wenige Messpunkte für "
+                                               "die freien Parameter, oder keiner ist frei."));
         return false;
     }
 }
@@ -364,7 +372,7 @@ void ModelPanel::report(const GalaxyFitResult& result, bool maximumDisk) {
     }
     lines << "<i>" + tr("Fehler: 1σ aus der Kovarianz am besten Fit, nicht mit χ²/Freiheitsgrad skaliert.") +
                  "</i>";
-    report_->setText(lines.join("<br>"));
+    accessible::showText(report_, lines.join("<br>"));
 }
 
 void ModelPanel::retranslate() {
@@ -392,6 +400,8 @@ void ModelPanel::retranslate() {
     fit_->setAccessibleName(tr("Anpassen"));
     maximumDisk_->setAccessibleName(tr("Maximale Scheibe anpassen"));
     report_->setAccessibleName(tr("Ergebnis der Anpassung"));
-    for (Row& row : rows_)
+    for (Row& row : rows_) {
         row.Free->setText(tr("frei"));
+        showValue(row); // the decimal separator is the language's
+    }
 }
