@@ -207,6 +207,8 @@ void WindowAccessibilityTest::theLabsValuesAndPlotFollowEveryChange() {
     auto* gDagger = lab.rarPage()->findChild<QSlider*>("LabRarGDagger");
     lab.rarPage()->setGDagger(1.5e-10);
     QStringList gDaggerRead{spoken(gDagger)};
+    // The relation's diagram is read with the g† it draws.
+    QVERIFY2(spoken(lab.rarPage()->plot()).contains("g† = 1,50"), qPrintable(spoken(lab.rarPage()->plot())));
     {
         Translations translations;
         translations.apply(Language::English);
