@@ -225,6 +225,21 @@
     </message>
 </context>
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Nach links blättern</source>
+        <translation>Scroll left</translation>
+    </message>
+    <message>
+        <source>Nach rechts blättern</source>
+        <translation>Scroll right</translation>
+    </message>
+    <message>
+        <source>Eingabe löschen</source>
+        <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleValues</name>
     <message>
         <source>%1 Grad</source>
@@ -834,6 +849,22 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Rotationskurve exportieren</source>
         <translation>Export the rotation curve</translation>
     </message>
+    <message>
+        <source>Noch keine Galaxie gewählt.</source>
+        <translation>No galaxy chosen yet.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 Messpunkte und die Rotationskurve des Modells, darunter die Residuen.</source>
+        <translation>%1 – %2: %3 data points and the model’s rotation curve, with the residuals below.</translation>
+    </message>
+    <message>
+        <source>Die gezeigte Kurve: χ²/Freiheitsgrad der Messpunkte = %1 (%2 frei).</source>
+        <translation>The curve shown: χ² of the data per degree of freedom = %1 (%2 free).</translation>
+    </message>
+    <message>
+        <source>Modell und Parameter</source>
+        <translation>Model and parameters</translation>
+    </message>
 </context>
 <context>
     <name>CurvePlot</name>
@@ -999,6 +1030,54 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>,</source>
         <extracomment>the decimal separator of the numbers in the disk in motion</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 Schritte je Bild</source>
+        <translation>%1 steps per frame</translation>
+    </message>
+    <message>
+        <source>Noch keine Werte.</source>
+        <translation>No values yet.</translation>
+    </message>
+    <message>
+        <source>A2 = %1 nach %2 Umläufen, bisher höchstens %3.</source>
+        <translation>A2 = %1 after %2 rotations, at most %3 so far.</translation>
+    </message>
+    <message>
+        <source>ΔE = %1 % nach %2 Umläufen.</source>
+        <translation>ΔE = %1 % after %2 rotations.</translation>
+    </message>
+    <message>
+        <source>Am Anfang gemessen: bis %1 km/s, von %2 bis %3 kpc.</source>
+        <translation>Measured at the start: up to %1 km/s, from %2 to %3 kpc.</translation>
+    </message>
+    <message>
+        <source>Erneut gemessen (%1): bis %2 km/s.</source>
+        <translation>Measured again (%1): up to %2 km/s.</translation>
+    </message>
+    <message>
+        <source>Seiten der Scheibe in Bewegung</source>
+        <translation>Pages of the disk in motion</translation>
+    </message>
+    <message>
+        <source>Die Sternscheibe von oben</source>
+        <translation>The disk of stars seen from above</translation>
+    </message>
+    <message>
+        <source>Balkenstärke über der Zeit</source>
+        <translation>Bar strength over time</translation>
+    </message>
+    <message>
+        <source>Energiefehler über der Zeit</source>
+        <translation>Energy error over time</translation>
+    </message>
+    <message>
+        <source>Rotationskurve am Anfang und jetzt</source>
+        <translation>Rotation curve at the start and now</translation>
+    </message>
+    <message>
+        <source>Hinweise für Lehrkräfte</source>
+        <translation>Notes for teachers</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1614,22 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Karte von Δχ²</source>
         <translation>Map of Δχ²</translation>
     </message>
+    <message>
+        <source>Noch keine Karte berechnet.</source>
+        <translation>No map computed yet.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: Δχ² über %3 und %4, %5 × %6 Punkte, %7; bester Fit bei %3 = %8, %4 = %9.</source>
+        <translation>%1 – %2: Δχ² over %3 and %4, %5 × %6 points, %7; best fit at %3 = %8, %4 = %9.</translation>
+    </message>
+    <message>
+        <source>profiliert</source>
+        <translation>profiled</translation>
+    </message>
+    <message>
+        <source>Schnitt</source>
+        <translation>slice</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementExport</name>
@@ -1880,6 +1975,18 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Hinweise zu den Daten</source>
         <translation>Notes on the data</translation>
     </message>
+    <message>
+        <source>g_obs über g_bar, beide Achsen logarithmisch: %1 Punkte aus %2 SPARC-Galaxien, die Einheitslinie und die Beziehung mit g† = %3 × 10⁻¹⁰ m/s².</source>
+        <translation>g_obs against g_bar, both axes logarithmic: %1 points from %2 SPARC galaxies, the line of unity and the relation with g† = %3 × 10⁻¹⁰ m/s².</translation>
+    </message>
+    <message>
+        <source>Eingekreist: %1 mit %2 Punkten.</source>
+        <translation>Ringed: %1 with %2 points.</translation>
+    </message>
+    <message>
+        <source>Eigene Messungen im Modell: %1.</source>
+        <translation>Own measurements in the model: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SamplePage</name>
@@ -1994,6 +2101,26 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Diagramm der Stichprobe</source>
         <translation>Diagram of the sample</translation>
+    </message>
+    <message>
+        <source>Nichts gezeigt.</source>
+        <translation>Nothing shown.</translation>
+    </message>
+    <message>
+        <source>%1 über %2</source>
+        <translation>%1 against %2</translation>
+    </message>
+    <message>
+        <source>Histogramm: %1</source>
+        <translation>Histogram: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 Galaxien gezeigt.</source>
+        <translation>%1; %2 galaxies shown.</translation>
+    </message>
+    <message>
+        <source>Angepasst: %1.</source>
+        <translation>Fitted: %1.</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2367,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Steigung %1 ± %2, Streuung %3 dex um die Gerade (%4 Galaxien). Methode: gewöhnliche kleinste Quadrate von log M_bar auf log V_flat, jede Galaxie gleich gewichtet. Zum Vergleich Lelli, McGaugh &amp; Schombert 2016 (ApJL 816, L14): 118 Galaxien mit den besten Daten, Anpassung mit den Fehlern beider Größen: Steigung nahe 4 und eine Streuung von nur etwa 0,1 dex. Die gewöhnliche Anpassung aller Galaxien, auch solcher mit unsicheren Daten, macht die Gerade flacher: Fehler in V_flat ziehen die Steigung nach unten.</source>
         <translation>Slope %1 ± %2, scatter %3 dex about the line (%4 galaxies). Method: ordinary least squares of log M_bar on log V_flat, every galaxy weighted the same. For comparison, Lelli, McGaugh &amp; Schombert 2016 (ApJL 816, L14): 118 galaxies with the best data, fitted with the errors of both quantities: a slope near 4 and a scatter of only about 0.1 dex. The ordinary fit of all galaxies, including those with uncertain data, makes the line flatter: errors in V_flat pull the slope down.</translation>
+    </message>
+    <message>
+        <source>M_bar über V_flat, beide Achsen logarithmisch: %1 Galaxien und die Gerade mit der Steigung %2.</source>
+        <translation>M_bar against V_flat, both axes logarithmic: %1 galaxies and the line with slope %2.</translation>
+    </message>
+    <message>
+        <source>Eingekreist: %1.</source>
+        <translation>Ringed: %1.</translation>
     </message>
 </context>
 </TS>

@@ -31,8 +31,9 @@ bool coveredBySibling(const QWidget* widget) {
 
 QString windowClass;
 
-// The window's node: its children less the covered ones, so that neither they nor anything inside them
-// is read out.
+// The window's node: its children less the covered and the hidden ones, so that neither they nor anything
+// inside them is read out. Qt would list a hidden child with no size, and all inside it: the comparison
+// column, hidden while the fit panel is closed, with every one of its controls.
 class UncoveredChildren : public QAccessibleWidget {
 public:
     explicit UncoveredChildren(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -58,7 +59,7 @@ private:
         std::vector<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !isCoveredByOverlay(child))
+            if (child && !child->isWindow() && !child->isHidden() && !isCoveredByOverlay(child))
                 shown.push_back(child);
         }
         return shown;

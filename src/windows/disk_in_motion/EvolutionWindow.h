@@ -73,6 +73,9 @@ private:
     void drawFrame();
     void showTime();
     void showToomre();
+    void describeSpeed();
+    // What the three diagrams show now, for a listener: the last values and the largest.
+    void describePlots();
 
     QTabWidget* tabs_ = nullptr;
     EvolutionDiskView* view_ = nullptr;

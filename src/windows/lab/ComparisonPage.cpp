@@ -2,6 +2,7 @@
 
 #include "analysis/ModelComparisonCsv.h"
 #include "analysis/ModelDisk.h"
+#include "windows/AccessibleText.h"
 #include "windows/SingleTabStop.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabModels.h"
@@ -134,7 +135,7 @@ void ComparisonPage::compare() {
 void ComparisonPage::showRows() {
     table_->setRowCount(0);
     if (!galaxy_.Curve || !galaxy_.Curve->HasErrors) {
-        note_->setText(tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
+        accessible::showText(note_, tr("Ohne Fehlerbalken lassen sich die Modelle nicht vergleichen."));
         return;
     }
     double bestBic = std::numeric_limits<double>::infinity();
@@ -172,16 +173,17 @@ void ComparisonPage::showRows() {
     }
     table_->resizeRowsToContents();
     if (rows_.empty()) {
-        note_->clear();
+        accessible::showText(note_, QString());
         return;
     }
-    note_->setText(
+    accessible::showText(
+        note_,
         tr("%1: N = %2 Messpunkte. BIC = χ²_min + k ln N; der kleinste BIC beschreibt die Daten mit den "
            "wenigsten Annahmen am besten, ΔBIC > 6 gilt als starker Unterschied. ⊣ am Rand des Bereichs.")
-            .arg(galaxy_.Name)
-            .arg(galaxy_.Curve->Points.size()) +
-        (withModelDisk_ ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
-                        : QString()));
+                .arg(galaxy_.Name)
+                .arg(galaxy_.Curve->Points.size()) +
+            (withModelDisk_ ? " " + tr("Sichtbare Materie ist die Modellscheibe des Hauptfensters.")
+                            : QString()));
 }
 
 QString ComparisonPage::csv() const {

@@ -1,5 +1,6 @@
 #include "windows/lab/CurvePage.h"
 
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -15,12 +16,12 @@
 
 CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
     panel_ = new ModelPanel;
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("LabModelScroll");
-    scroll->setWidget(panel_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(300);
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName("LabModelScroll");
+    scroll_->setWidget(panel_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setMinimumWidth(300);
     plot_ = new CurvePlot;
     plot_->setMinimumSize(360, 300);
 
@@ -47,7 +48,7 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
     rightLayout->addWidget(plot_, 1);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(scroll);
+    split->addWidget(scroll_);
     split->addWidget(right);
     split->setStretchFactor(1, 1);
     auto* layout = new QHBoxLayout(this);
@@ -74,12 +75,33 @@ void CurvePage::setGalaxy(const LabGalaxy& galaxy) {
 }
 
 void CurvePage::redraw() {
-    if (!galaxy_.Curve)
+    if (!galaxy_.Curve) {
+        accessible::describe(plot_, tr("Noch keine Galaxie gewählt."));
         return;
+    }
     const GalaxyFitRequest request = panel_->request();
     plot_->setModelDisk(request.WithModelDisk);
-    plot_->showCurve(modelComponents(request, panel_->parameters()),
-                     tr("%1 – %2").arg(galaxy_.Name, LabText::modelName(panel_->model().Key)));
+    const ModelComponents parts = modelComponents(request, panel_->parameters());
+    plot_->showCurve(parts, tr("%1 – %2").arg(galaxy_.Name, LabText::modelName(panel_->model().Key)));
+    describePlot(parts, request.Free.size());
+}
+
+void CurvePage::describePlot(const ModelComponents& parts, std::size_t freeCount) {
+    QString words = tr("%1 – %2: %3 Messpunkte und die Rotationskurve des Modells, darunter die Residuen.")
+                        .arg(galaxy_.Name, LabText::modelName(panel_->model().Key))
+                        .arg(parts.Speed.size());
+    // The drawn curve's own chi^2 over the data: it follows the sliders, where the fit's report keeps the
+    // fit.
+    const int freedom = int(parts.Speed.size()) - int(freeCount);
+    if (galaxy_.Curve->HasErrors && freedom > 0) {
+        double chiSquared = 0.0;
+        for (const double residual : parts.ResidualSigma)
+            chiSquared += residual * residual;
+        words += ' ' + tr("Die gezeigte Kurve: χ²/Freiheitsgrad der Messpunkte = %1 (%2 frei).")
+                           .arg(LabText::decimal(chiSquared / freedom, 2))
+                           .arg(freeCount);
+    }
+    accessible::describe(plot_, words);
 }
 
 bool CurvePage::exportTo(const QString& path) {
@@ -96,6 +118,7 @@ void CurvePage::retranslate() {
     }
     export_->setText(tr("Exportieren …"));
     export_->setAccessibleName(tr("Rotationskurve exportieren"));
+    scroll_->setAccessibleName(tr("Modell und Parameter"));
     panel_->retranslate();
     plot_->retranslate();
     redraw();

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QScrollArea;
 class ModelPanel;
 
 // The rotation-curve page: the model panel beside the plot, the parts to show and the export.
@@ -27,8 +28,11 @@ public:
 
 private:
     void redraw();
+    // What the plot shows, for a listener: the galaxy, the model and how well the drawn curve meets the data.
+    void describePlot(const ModelComponents& parts, std::size_t freeCount);
 
     ModelPanel* panel_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     CurvePlot* plot_ = nullptr;
     std::array<QCheckBox*, CurvePlot::PartCount> shown_{};
     QPushButton* export_ = nullptr;

@@ -1,6 +1,7 @@
 #include "windows/lab/GalaxyBrowser.h"
 
 #include "analysis/SparcCatalogue.h"
+#include "windows/AccessibleText.h"
 #include "windows/SingleTabStop.h"
 #include "windows/lab/LabText.h"
 
@@ -225,7 +226,7 @@ void GalaxyBrowser::chooseRow(int sourceRow) {
     if (index >= 0) {
         const SparcEntry& entry = sparcCatalogue().at(std::size_t(index));
         galaxy = {&entry.Curve, entry.Galaxy, QString::fromStdString(entry.Galaxy.Name)};
-        words_->setText(galaxy.Name + ": " + LabText::galaxyInWords(entry.Galaxy));
+        accessible::showText(words_, galaxy.Name + ": " + LabText::galaxyInWords(entry.Galaxy));
     } else {
         const ObservedCurve& curve = own_.at(std::size_t(-1 - index));
         galaxy = {&curve, std::nullopt, QString::fromStdString(curve.Name)};
@@ -235,7 +236,7 @@ void GalaxyBrowser::chooseRow(int sourceRow) {
             text += tr(", %1 Mpc").arg(LabText::decimal(curve.DistanceMpc, 1));
         if (!curve.HasErrors)
             text += tr(" – ohne Fehlerbalken: keine Anpassung möglich");
-        words_->setText(text);
+        accessible::showText(words_, text);
     }
     current_ = galaxy;
     emit galaxyChosen(current_);
@@ -263,5 +264,5 @@ void GalaxyBrowser::retranslate() {
     for (int row = 0; row < model_->rowCount(); ++row)
         labelRow(row);
     if (current_.Row)
-        words_->setText(current_.Name + ": " + LabText::galaxyInWords(*current_.Row));
+        accessible::showText(words_, current_.Name + ": " + LabText::galaxyInWords(*current_.Row));
 }

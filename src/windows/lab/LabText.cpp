@@ -106,21 +106,25 @@ QString LabText::parameterSymbol(std::string_view key) {
     return QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
-QString LabText::parameterLabel(std::string_view key) {
-    const QString symbol = parameterSymbol(key);
+QString LabText::parameterUnit(std::string_view key) {
     if (key == "distance_mpc")
-        return symbol + " [Mpc]";
+        return "Mpc";
     if (key == "inclination_deg")
-        return symbol + " [°]";
+        return "°";
     if (key == "rho0_msun_pc3" || key == "rhos_msun_pc3")
-        return symbol + " [M☉/pc³]";
+        return "M☉/pc³";
     if (key == "rc_kpc" || key == "rs_kpc" || key == "disk_scale_kpc")
-        return symbol + " [kpc]";
+        return "kpc";
     if (key == "disk_sigma_kgm2")
-        return symbol + " [kg/m²]";
+        return "kg/m²";
     if (key == "v200_kms")
-        return symbol + " [km/s]";
+        return "km/s";
     if (key == "a0_ms2")
-        return symbol + " [m/s²]";
-    return symbol;
+        return "m/s²";
+    return QString();
+}
+
+QString LabText::parameterLabel(std::string_view key) {
+    const QString unit = parameterUnit(key);
+    return unit.isEmpty() ? parameterSymbol(key) : parameterSymbol(key) + " [" + unit + "]";
 }

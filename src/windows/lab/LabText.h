@@ -25,4 +25,6 @@ public:
     static QString parameterLabel(std::string_view key);
     // The symbol alone, e.g. "ρ₀".
     static QString parameterSymbol(std::string_view key);
+    // The unit alone, e.g. "M☉/pc³"; empty for a pure number.
+    static QString parameterUnit(std::string_view key);
 };

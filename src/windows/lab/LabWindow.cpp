@@ -1,5 +1,7 @@
 #include "windows/lab/LabWindow.h"
 
+#include "windows/AccessibleText.h"
+#include "windows/ShownPartsOnly.h"
 #include "windows/lab/ComparisonPage.h"
 #include "windows/lab/CurvePage.h"
 #include "windows/lab/GalaxyBrowser.h"
@@ -17,6 +19,7 @@
 
 LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("GalaxyLab");
+    readShownPartsOnly(*this);
     browser_ = new GalaxyBrowser;
     browser_->setMinimumWidth(220);
     pages_ = new QTabWidget;
@@ -100,4 +103,5 @@ void LabWindow::retranslate() {
     curve_->retranslate();
     landscape_->retranslate();
     comparison_->retranslate();
+    accessible::nameQtParts(*this);
 }

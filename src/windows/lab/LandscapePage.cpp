@@ -2,6 +2,7 @@
 
 #include "analysis/ContourLines.h"
 #include "analysis/ModelDisk.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -136,8 +137,9 @@ void LandscapePage::forgetMap() {
         if (qobject_cast<QCPCurve*>(plot_->plottable(k)))
             plot_->removePlottable(k);
     plot_->legend->setVisible(false);
-    note_->clear();
+    accessible::showText(note_, QString());
     plot_->replot();
+    describeMap();
     refreshChoices();
 }
 
@@ -179,11 +181,11 @@ bool LandscapePage::start() {
     keyX_ = x_->currentData().toString().toStdString();
     keyY_ = y_->currentData().toString().toStdString();
     if (keyX_.empty() || keyY_.empty() || keyX_ == keyY_) {
-        note_->setText(tr("Wähle zwei verschiedene freie Parameter."));
+        accessible::showText(note_, tr("Wähle zwei verschiedene freie Parameter."));
         return false;
     }
     if (!galaxy_.Curve->HasErrors) {
-        note_->setText(tr("Diese Daten haben keine Fehlerbalken: ohne sie gibt es kein χ²."));
+        accessible::showText(note_, tr("Diese Daten haben keine Fehlerbalken: ohne sie gibt es kein χ²."));
         return false;
     }
     LandscapeRequest request;
@@ -198,18 +200,19 @@ bool LandscapePage::start() {
                 std::tie(request.LowY, request.HighY) = spanAround(p, logScaled(*model_, p.Key));
         }
     } catch (const std::invalid_argument&) {
-        note_->setText(tr("Für diese Auswahl ist keine Anpassung möglich."));
+        accessible::showText(note_, tr("Für diese Auswahl ist keine Anpassung möglich."));
         return false;
     }
     request.KeyX = keyX_;
     request.KeyY = keyY_;
+    mapModel_ = model_->model().Key;
     request.CountX = request.CountY = count_->value();
     request.Profiled = mode_->currentIndex() == 1;
     stop_ = false;
     progress_->setRange(0, request.CountY);
     progress_->setValue(0);
     showRunning(true);
-    note_->setText(tr("Wird berechnet …"));
+    accessible::showText(note_, tr("Wird berechnet …"));
     // The page's destructor stops and joins the worker, so `this` outlives it.
     worker_ = std::thread([this, request, run = run_] {
         std::optional<ChiSquaredLandscape> result;
@@ -243,7 +246,7 @@ void LandscapePage::finish(unsigned run, std::optional<ChiSquaredLandscape> map,
         worker_.join();
     showRunning(false);
     if (!map) {
-        note_->setText(failure.isEmpty() ? tr("Abgebrochen.") : failure);
+        accessible::showText(note_, failure.isEmpty() ? tr("Abgebrochen.") : failure);
         emit finished();
         return;
     }
@@ -317,14 +320,30 @@ void LandscapePage::show(const ChiSquaredLandscape& map) {
     plot_->yAxis->setLabel(axisLabel(keyY_, logY));
     plot_->rescaleAxes();
     plot_->legend->setVisible(map.Profiled);
-    note_->setText(
-        map.Profiled
-            ? tr("%1 – profiliert: die übrigen freien Parameter an jedem Punkt neu angepasst; "
-                 "Konturen Δχ² = 2,30 und 6,18 umschließen die gemeinsamen 68-%- und "
-                 "95-%-Bereiche.")
-                  .arg(galaxy_.Name)
-            : tr("%1 – Schnitt: die übrigen Parameter am besten Fit festgehalten.").arg(galaxy_.Name));
+    accessible::showText(
+        note_, map.Profiled
+                   ? tr("%1 – profiliert: die übrigen freien Parameter an jedem Punkt neu angepasst; "
+                        "Konturen Δχ² = 2,30 und 6,18 umschließen die gemeinsamen 68-%- und "
+                        "95-%-Bereiche.")
+                         .arg(galaxy_.Name)
+                   : tr("%1 – Schnitt: die übrigen Parameter am besten Fit festgehalten.").arg(galaxy_.Name));
+    describeMap();
     plot_->replot();
+}
+
+void LandscapePage::describeMap() {
+    if (!map_) {
+        accessible::describe(plot_, tr("Noch keine Karte berechnet."));
+        return;
+    }
+    accessible::describe(
+        plot_, tr("%1 – %2: Δχ² über %3 und %4, %5 × %6 Punkte, %7; bester Fit bei %3 = %8, %4 = %9.")
+                   .arg(galaxy_.Name, LabText::modelName(mapModel_), LabText::parameterLabel(keyX_),
+                        LabText::parameterLabel(keyY_))
+                   .arg(map_->X.size())
+                   .arg(map_->Y.size())
+                   .arg(map_->Profiled ? tr("profiliert") : tr("Schnitt"), LabText::significant(map_->BestX),
+                        LabText::significant(map_->BestY)));
 }
 
 bool LandscapePage::exportTo(const QString& path) {
@@ -359,4 +378,5 @@ void LandscapePage::retranslate() {
     progress_->setAccessibleName(tr("Fortschritt der Berechnung"));
     note_->setAccessibleName(tr("Erläuterung der Karte"));
     plot_->setAccessibleName(tr("Karte von Δχ²"));
+    describeMap();
 }

@@ -54,6 +54,8 @@ private:
     // Greys out "Berechnen" while a map runs and "Abbrechen" otherwise; the focus goes along.
     void showRunning(bool running);
     void finish(unsigned run, std::optional<ChiSquaredLandscape> map, QString failure);
+    // What the map shows, for a listener: the galaxy, the two parameters and where the best fit lies.
+    void describeMap();
 
     ModelPanel* model_;
     QComboBox* x_ = nullptr;
@@ -69,6 +71,7 @@ private:
     QCPColorMap* colors_ = nullptr;
     LabGalaxy galaxy_;
     std::string keyX_, keyY_;
+    std::string mapModel_; // the model the map was made for
     std::optional<ChiSquaredLandscape> map_;
     std::thread worker_;
     std::atomic<bool> stop_{false};

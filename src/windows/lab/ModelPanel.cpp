@@ -2,6 +2,7 @@
 
 #include "analysis/MaximumDisk.h"
 #include "analysis/ModelDisk.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabText.h"
 
 #include <QCheckBox>
@@ -246,7 +247,7 @@ void ModelPanel::orderTabStops() {
 
 void ModelPanel::forgetFit() {
     lastFit_.reset();
-    report_->clear();
+    accessible::showText(report_, QString());
 }
 
 double ModelPanel::valueAt(const Row& row) const {
@@ -273,6 +274,10 @@ void ModelPanel::setValue(Row& row, double value) {
 
 void ModelPanel::showValue(Row& row) {
     row.Value->setText(LabText::significant(currentValue(row)));
+    // The listener hears the value with its unit, on the slider as on its label.
+    const QString spoken = accessible::withUnit(row.Value->text(), LabText::parameterUnit(row.Parameter.Key));
+    accessible::describe(row.Value, spoken);
+    accessible::describe(row.Slider, spoken);
 }
 
 double ModelPanel::currentValue(const Row& row) const {
@@ -334,7 +339,8 @@ bool ModelPanel::runFit(bool maximumDisk) {
     if (!galaxy_.Curve)
         return false;
     if (!galaxy_.Curve->HasErrors) {
-        report_->setText(tr("Diese Daten haben keine Fehlerbalken: ohne sie ist keine Anpassung möglich."));
+        accessible::showText(
+            report_, tr("Diese Daten haben keine Fehlerbalken: ohne sie ist keine Anpassung möglich."));
         return false;
     }
     try {
@@ -352,9 +358,10 @@ bool ModelPanel::runFit(bool maximumDisk) {
         emit parametersChanged();
         return true;
     } catch (const std::invalid_argument&) {
-        report_->setText(maximumDisk ? tr("Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.")
-                                     : tr("Diese Anpassung ist nicht möglich: zu wenige Messpunkte für die "
-                                          "freien Parameter, oder keiner ist frei."));
+        accessible::showText(report_, maximumDisk
+                                          ? tr("Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.")
+                                          : tr("Diese Anpassung ist nicht möglich: zu wenige Messpunkte für "
+                                               "die freien Parameter, oder keiner ist frei."));
         return false;
     }
 }
@@ -396,7 +403,7 @@ void ModelPanel::report(const GalaxyFitResult& result, bool maximumDisk) {
     }
     lines << "<i>" + tr("Fehler: 1σ aus der Kovarianz am besten Fit, nicht mit χ²/Freiheitsgrad skaliert.") +
                  "</i>";
-    report_->setText(lines.join("<br>"));
+    accessible::showText(report_, lines.join("<br>"));
 }
 
 void ModelPanel::retranslate() {
@@ -424,6 +431,8 @@ void ModelPanel::retranslate() {
     fit_->setAccessibleName(tr("Anpassen"));
     maximumDisk_->setAccessibleName(tr("Maximale Scheibe anpassen"));
     report_->setAccessibleName(tr("Ergebnis der Anpassung"));
-    for (Row& row : rows_)
+    for (Row& row : rows_) {
         row.Free->setText(tr("frei"));
+        showValue(row); // the decimal separator is the language's
+    }
 }

@@ -1,6 +1,7 @@
 #include "windows/lab/RarPage.h"
 
 #include "analysis/SparcCatalogue.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/LogAxes.h"
@@ -277,6 +278,7 @@ void RarPage::setHighlightedGalaxy(const QString& name) {
         }
     highlightGraph_->setData(x, y, true);
     highlightGraph_->setName(x.isEmpty() ? tr("gewählte Galaxie: keine Punkte") : name);
+    describePlot();
     plot_->replot();
 }
 
@@ -291,6 +293,7 @@ void RarPage::setModelMeasurements(const std::vector<AccelerationPoint>& points)
         y << p.Observed;
     }
     modelGraph_->setData(x, y);
+    describePlot();
     plot_->replot();
 }
 
@@ -308,12 +311,15 @@ QString RarPage::fitText() const {
 
 void RarPage::sayGDagger() {
     gDaggerLabel_->setText(tr("g† = %1 × 10⁻¹⁰ m/s²").arg(tenToMinusTen(gDagger())));
-    gDaggerSlider_->setAccessibleDescription(gDaggerLabel_->text());
+    accessible::describe(gDaggerSlider_, gDaggerLabel_->text());
+    describePlot();
     if (!fitted_) {
-        fitLabel_->setText(tr("„g† anpassen“ sucht den Wert, um den die Punkte am engsten liegen."));
+        accessible::showText(fitLabel_,
+                             tr("„g† anpassen“ sucht den Wert, um den die Punkte am engsten liegen."));
         return;
     }
-    fitLabel_->setText(
+    accessible::showText(
+        fitLabel_,
         tr("Angepasst: g† = (%1 ± %2) × 10⁻¹⁰ m/s², Streuung um die Beziehung %3 dex, %4 Punkte. Methode: "
            "kleinste Quadrate in log g_obs, ungewichtet (jeder Punkt zählt gleich). Veröffentlicht (McGaugh, "
            "Lelli & Schombert 2016, mit allen Fehlern gewichtet): 1,20 ± 0,02 (stat.) ± 0,24 (syst.) × "
@@ -321,6 +327,23 @@ void RarPage::sayGDagger() {
             .arg(tenToMinusTen(fit_.GDagger), tenToMinusTen(fit_.GDaggerError),
                  LabText::decimal(fit_.ScatterDex, 3))
             .arg(fit_.Points));
+}
+
+void RarPage::describePlot() {
+    std::set<std::string> galaxies;
+    for (const AccelerationPoint& p : points_)
+        galaxies.insert(p.Galaxy);
+    QString words = tr("g_obs über g_bar, beide Achsen logarithmisch: %1 Punkte aus %2 SPARC-Galaxien, die "
+                       "Einheitslinie und die Beziehung mit g† = %3 × 10⁻¹⁰ m/s².")
+                        .arg(points_.size())
+                        .arg(galaxies.size())
+                        .arg(tenToMinusTen(gDagger()));
+    if (highlightGraph_->dataCount() > 0)
+        words +=
+            ' ' + tr("Eingekreist: %1 mit %2 Punkten.").arg(highlighted_).arg(highlightGraph_->dataCount());
+    if (!model_.empty())
+        words += ' ' + tr("Eigene Messungen im Modell: %1.").arg(model_.size());
+    accessible::describe(plot_, words);
 }
 
 QString RarPage::csv() const {
@@ -373,11 +396,13 @@ void RarPage::retranslate() {
     export_->setAccessibleName(tr("Diagramm als PNG oder PDF, Daten als CSV exportieren"));
     plot_->setAccessibleName(tr("Diagramm der radialen Beschleunigungsrelation"));
     fitLabel_->setAccessibleName(tr("Ergebnis der Anpassung"));
-    noteLabel_->setText(tr(
-        "Auswahl wie veröffentlicht: Qualität 1 oder 2, Neigung ab 30°, Geschwindigkeitsfehler unter 10 %, "
-        "nur Radien mit V_bar² > 0; Υ_Scheibe = 0,5, Υ_Bulge = 0,7. Fehler: δg_obs aus Geschwindigkeit, "
-        "Neigung und Entfernung, δg_bar aus 0,1 dex Unsicherheit von Υ. Ohne Dunkle Materie lägen alle "
-        "Punkte auf der gestrichelten Linie."));
+    accessible::showText(
+        noteLabel_,
+        tr("Auswahl wie veröffentlicht: Qualität 1 oder 2, Neigung ab 30°, Geschwindigkeitsfehler unter 10 "
+           "%, "
+           "nur Radien mit V_bar² > 0; Υ_Scheibe = 0,5, Υ_Bulge = 0,7. Fehler: δg_obs aus Geschwindigkeit, "
+           "Neigung und Entfernung, δg_bar aus 0,1 dex Unsicherheit von Υ. Ohne Dunkle Materie lägen alle "
+           "Punkte auf der gestrichelten Linie."));
     noteLabel_->setAccessibleName(tr("Hinweise zu den Daten"));
     drawRelation();
     sayGDagger();

@@ -57,6 +57,8 @@ private:
     void fillClasses();
     void drawRelation();
     void sayGDagger();
+    // What the diagram shows, for a listener: the points, the relation's g†, the ringed galaxy, the model's.
+    void describePlot();
 
     std::vector<AccelerationPoint> points_; // sorted by g_bar, as the graphs hold them
     std::vector<AccelerationPoint> model_;

@@ -1,6 +1,7 @@
 #include "windows/lab/SamplePage.h"
 
 #include "analysis/SparcCatalogue.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabModels.h"
 #include "windows/lab/LabText.h"
@@ -204,6 +205,7 @@ void SamplePage::redraw() {
     const Quantity* qx = find(x_->currentData().toString());
     const Quantity* qy = find(y_->currentData().toString());
     if (!qx) {
+        accessible::describe(plot_, tr("Nichts gezeigt."));
         plot_->replot();
         return;
     }
@@ -258,12 +260,19 @@ void SamplePage::redraw() {
     int failed = 0;
     for (const SampleFitRow& row : rows_)
         failed += row.Status.rfind("failed", 0) == 0;
-    note_->setText(rows_.empty() ? tr("Noch nichts angepasst: wähle ein Modell und „Alle anpassen“.")
-                                 : tr("%1: %2 Galaxien angepasst, %3 gescheitert; gezeigt %4.")
-                                       .arg(LabText::modelName(modelKey_))
-                                       .arg(rows_.size())
-                                       .arg(failed)
-                                       .arg(xs.size()));
+    accessible::showText(note_, rows_.empty()
+                                    ? tr("Noch nichts angepasst: wähle ein Modell und „Alle anpassen“.")
+                                    : tr("%1: %2 Galaxien angepasst, %3 gescheitert; gezeigt %4.")
+                                          .arg(LabText::modelName(modelKey_))
+                                          .arg(rows_.size())
+                                          .arg(failed)
+                                          .arg(xs.size()));
+    const QString shown =
+        qy ? tr("%1 über %2").arg(qy->Label, qx->Label) : tr("Histogramm: %1").arg(qx->Label);
+    accessible::describe(
+        plot_,
+        tr("%1; %2 Galaxien gezeigt.").arg(shown).arg(xs.size()) +
+            (rows_.empty() ? QString() : ' ' + tr("Angepasst: %1.").arg(LabText::modelName(modelKey_))));
     plot_->replot();
 }
 

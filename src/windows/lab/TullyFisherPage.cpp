@@ -1,6 +1,7 @@
 #include "windows/lab/TullyFisherPage.h"
 
 #include "analysis/SparcCatalogue.h"
+#include "windows/AccessibleText.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/LogAxes.h"
@@ -120,6 +121,7 @@ void TullyFisherPage::setHighlightedGalaxy(const QString& name) {
     highlight_->setName(speed.isEmpty() && !name.isEmpty() ? tr("%1: keine flache Geschwindigkeit").arg(name)
                         : name.isEmpty()                   ? tr("gewählte Galaxie")
                                                            : name);
+    describePlot();
     plot_->replot();
 }
 
@@ -161,7 +163,8 @@ void TullyFisherPage::retranslate() {
     line_->setName(tr("Gerade: M_bar ∝ V_flat^%1").arg(LabText::decimal(fit_.Slope, 2)));
     if (highlighted_.isEmpty())
         highlight_->setName(tr("gewählte Galaxie"));
-    fitLabel_->setText(
+    accessible::showText(
+        fitLabel_,
         tr("Steigung %1 ± %2, Streuung %3 dex um die Gerade (%4 Galaxien). Methode: gewöhnliche kleinste "
            "Quadrate von log M_bar auf log V_flat, jede Galaxie gleich gewichtet. Zum Vergleich Lelli, "
            "McGaugh & Schombert 2016 (ApJL 816, L14): 118 Galaxien mit den besten Daten, Anpassung mit den "
@@ -172,13 +175,24 @@ void TullyFisherPage::retranslate() {
                  LabText::decimal(fit_.ScatterDex, 2))
             .arg(fit_.Points));
     fitLabel_->setAccessibleName(tr("Ergebnis der Anpassung"));
-    noteLabel_->setText(
-        tr("L[3,6] der Tabelle ist das Licht der ganzen Galaxie: Es zählt überall mit Υ = 0,5, "
-           "der höhere Wert des Bulges (0,7) bleibt unberücksichtigt. Der Faktor 1,33 rechnet "
-           "das Helium zum Wasserstoff."));
+    accessible::showText(
+        noteLabel_, tr("L[3,6] der Tabelle ist das Licht der ganzen Galaxie: Es zählt überall mit Υ = 0,5, "
+                       "der höhere Wert des Bulges (0,7) bleibt unberücksichtigt. Der Faktor 1,33 rechnet "
+                       "das Helium zum Wasserstoff."));
     noteLabel_->setAccessibleName(tr("Hinweise zu den Daten"));
     export_->setText(tr("Exportieren …"));
     export_->setAccessibleName(tr("Diagramm als PNG oder PDF, Daten als CSV exportieren"));
     plot_->setAccessibleName(tr("Diagramm der baryonischen Tully-Fisher-Relation"));
+    describePlot();
     plot_->replot();
+}
+
+void TullyFisherPage::describePlot() {
+    QString words = tr("M_bar über V_flat, beide Achsen logarithmisch: %1 Galaxien und die Gerade mit der "
+                       "Steigung %2.")
+                        .arg(points_.size())
+                        .arg(LabText::decimal(fit_.Slope, 2));
+    if (highlightShown())
+        words += ' ' + tr("Eingekreist: %1.").arg(highlighted_);
+    accessible::describe(plot_, words);
 }

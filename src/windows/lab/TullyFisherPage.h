@@ -37,6 +37,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the diagram shows, for a listener: the galaxies, the line's slope, the ringed galaxy.
+    void describePlot();
+
     std::vector<TullyFisherPoint> points_; // sorted by V_flat, as the graph holds them
     TullyFisherFit fit_;
     QString highlighted_;
