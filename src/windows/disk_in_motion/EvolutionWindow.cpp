@@ -37,6 +37,22 @@ QCustomPlot* smallPlot(QWidget* parent, int graphs) {
     return plot;
 }
 
+// A small plot of one quantity over time says what it shows in a line above it: along its short upright
+// axis the name would be cut, in one language or the other. Two or three ticks keep their labels apart
+// there.
+QCustomPlot* quantityPlot(QWidget* parent) {
+    QCustomPlot* plot = smallPlot(parent, 1);
+    plot->plotLayout()->insertRow(0);
+    plot->plotLayout()->addElement(0, 0, new QCPTextElement(plot, QString(), plot->font()));
+    plot->yAxis->ticker()->setTickCount(2);
+    return plot;
+}
+
+void setQuantity(QCustomPlot* plot, const QString& name) {
+    if (auto* title = qobject_cast<QCPTextElement*>(plot->plotLayout()->element(0, 0)))
+        title->setText(name);
+}
+
 QLocale shownLocale() {
     return QLocale();
 }
@@ -64,14 +80,16 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     haloValues_ = new QLabel(panel);
     time_ = new QLabel(panel);
     time_->setWordWrap(true);
-    barPlot_ = smallPlot(panel, 1);
+    barPlot_ = quantityPlot(panel);
     barPlot_->yAxis->setRange(0.0, 0.3);
-    energyPlot_ = smallPlot(panel, 1);
+    energyPlot_ = quantityPlot(panel);
     energyPlot_->yAxis->setRange(-0.1, 0.1);
     curvePlot_ = smallPlot(panel, 2);
     curvePlot_->setMinimumHeight(170);
     curvePlot_->legend->setVisible(true);
     curvePlot_->legend->setFont(QFont(font().family(), 8));
+    // A rotation curve rises from the centre and stays up: the corner below its outer part is empty.
+    curvePlot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
     measure_ = new QPushButton(panel);
 
     auto* buttons = new QHBoxLayout;
@@ -287,9 +305,9 @@ void EvolutionWindow::retranslate() {
     halo_->setText(tr("Halo aus Dunkler Materie (Werte der Halo-Regler)"));
     measure_->setText(tr("Rotationskurve jetzt messen"));
     barPlot_->xAxis->setLabel(tr("Umläufe"));
-    barPlot_->yAxis->setLabel(tr("Balkenstärke A2"));
+    setQuantity(barPlot_, tr("Balkenstärke A2"));
     energyPlot_->xAxis->setLabel(tr("Umläufe"));
-    energyPlot_->yAxis->setLabel(tr("ΔE (%)"));
+    setQuantity(energyPlot_, tr("ΔE (%)"));
     curvePlot_->xAxis->setLabel(tr("Radius (kpc)"));
     curvePlot_->yAxis->setLabel(tr("v (km/s)"));
     curvePlot_->graph(0)->setName(tr("am Anfang"));

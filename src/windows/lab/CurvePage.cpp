@@ -1,5 +1,6 @@
 #include "windows/lab/CurvePage.h"
 
+#include "windows/lab/ColumnScrollArea.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -9,18 +10,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
     panel_ = new ModelPanel;
-    auto* scroll = new QScrollArea;
+    auto* scroll = new ColumnScrollArea(panel_);
     scroll->setObjectName("LabModelScroll");
-    scroll->setWidget(panel_);
-    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(300);
     plot_ = new CurvePlot;
     plot_->setMinimumSize(360, 300);
 
