@@ -67,8 +67,7 @@ QStringList problemsAtSmallScreen(QWidget& window, const QString& state) {
 #define VERIFY_FITS(window, state)                                                                           \
     do {                                                                                                     \
         const QStringList faults = problemsAtSmallScreen(window, state);                                     \
-        if (!faults.isEmpty())                                                                               \
-            qWarning().noquote() << faults.join('\n');                                                       \
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));                                    \
     } while (false)
 
 const ModelState& diskAtStart() {
