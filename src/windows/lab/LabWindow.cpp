@@ -106,6 +106,7 @@ void LabWindow::retranslate() {
     setWindowTitle(tr("Galaxienlabor"));
     setAccessibleName(tr("Galaxienlabor"));
     pages_->setAccessibleName(tr("Seiten des Galaxienlabors"));
+    pageTabs_->setAccessibleName(tr("Seiten des Galaxienlabors"));
     for (const auto& [page, title] : ownPages_) {
         pages_->setTabText(pages_->indexOf(page), tr(title));
         pageTabs_->setTabText(pages_->indexOf(page), tr(title));
