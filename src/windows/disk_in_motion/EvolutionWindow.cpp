@@ -40,6 +40,22 @@ QCustomPlot* smallPlot(QWidget* parent, int graphs) {
     return plot;
 }
 
+// A small plot of one quantity over time says what it shows in a line above it: along its short upright
+// axis the name would be cut, in one language or the other. Two or three ticks keep their labels apart
+// there.
+QCustomPlot* quantityPlot(QWidget* parent) {
+    QCustomPlot* plot = smallPlot(parent, 1);
+    plot->plotLayout()->insertRow(0);
+    plot->plotLayout()->addElement(0, 0, new QCPTextElement(plot, QString(), plot->font()));
+    plot->yAxis->ticker()->setTickCount(2);
+    return plot;
+}
+
+void setQuantity(QCustomPlot* plot, const QString& name) {
+    if (auto* title = qobject_cast<QCPTextElement*>(plot->plotLayout()->element(0, 0)))
+        title->setText(name);
+}
+
 } // namespace
 
 EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -64,14 +80,16 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     haloValues_ = new QLabel(panel);
     time_ = new QLabel(panel);
     time_->setWordWrap(true);
-    barPlot_ = smallPlot(panel, 1);
+    barPlot_ = quantityPlot(panel);
     barPlot_->yAxis->setRange(0.0, 0.3);
-    energyPlot_ = smallPlot(panel, 1);
+    energyPlot_ = quantityPlot(panel);
     energyPlot_->yAxis->setRange(-0.1, 0.1);
     curvePlot_ = smallPlot(panel, 2);
     curvePlot_->setMinimumHeight(170);
     curvePlot_->legend->setVisible(true);
     curvePlot_->legend->setFont(QFont(font().family(), 8));
+    // A rotation curve rises from the centre and stays up: the corner below its outer part is empty.
+    curvePlot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
     measure_ = new QPushButton(panel);
     // A screen reader names each slider by its quantity and relates it to the caption above it.
     speedLabel_->setBuddy(speed_);
@@ -277,90 +295,89 @@ void EvolutionWindow::showTime() {
 void EvolutionWindow::showToomre() {
     toomreLabel_->setText(EvolutionTexts::toomre(toomre_->value() / 10.0));
     accessible::describe(toomre_, EvolutionTexts::numbers().toString(toomre_->value() / 10.0, 'f', 1));
+}
 
-    void EvolutionWindow::describeSpeed() {
-        accessible::describe(speed_, tr("%1 Schritte je Bild").arg(speed_->value()));
-    }
+void EvolutionWindow::describeSpeed() {
+    accessible::describe(speed_, tr("%1 Schritte je Bild").arg(speed_->value()));
+}
 
-    void EvolutionWindow::describePlots() {
-        const QLocale locale = EvolutionTexts::numbers();
-        const auto number = [&locale](double value, int decimals) {
-            return locale.toString(value, 'f', decimals);
-        };
-        bool found = false;
-        const QCPGraphDataContainer& bar = *barPlot_->graph(0)->data();
-        accessible::describe(
-            barPlot_, bar.isEmpty() ? tr("Noch keine Werte.")
-                                    : tr("A2 = %1 nach %2 Umläufen, bisher höchstens %3.")
-                                          .arg(number((bar.constEnd() - 1)->value, 2),
-                                               number((bar.constEnd() - 1)->key, 1),
-                                               number(barPlot_->graph(0)->getValueRange(found).upper, 2)));
-        const QCPGraphDataContainer& energy = *energyPlot_->graph(0)->data();
-        accessible::describe(energyPlot_, energy.isEmpty()
-                                              ? tr("Noch keine Werte.")
-                                              : tr("ΔE = %1 % nach %2 Umläufen.")
-                                                    .arg(number((energy.constEnd() - 1)->value, 3),
-                                                         number((energy.constEnd() - 1)->key, 1)));
-        QString curve = tr("Noch keine Werte.");
-        if (!curvePlot_->graph(0)->data()->isEmpty()) {
-            curve = tr("Am Anfang gemessen: bis %1 km/s, von %2 bis %3 kpc.")
-                        .arg(number(curvePlot_->graph(0)->getValueRange(found).upper, 0),
-                             number(curvePlot_->graph(0)->getKeyRange(found).lower, 1),
-                             number(curvePlot_->graph(0)->getKeyRange(found).upper, 1));
-            if (!curvePlot_->graph(1)->data()->isEmpty())
-                curve += ' ' + tr("Erneut gemessen (%1): bis %2 km/s.")
-                                   .arg(curvePlot_->graph(1)->name(),
-                                        number(curvePlot_->graph(1)->getValueRange(found).upper, 0));
-        }
-        accessible::describe(curvePlot_, curve);
+void EvolutionWindow::describePlots() {
+    const QLocale locale = EvolutionTexts::numbers();
+    const auto number = [&locale](double value, int decimals) {
+        return locale.toString(value, 'f', decimals);
+    };
+    bool found = false;
+    const QCPGraphDataContainer& bar = *barPlot_->graph(0)->data();
+    accessible::describe(barPlot_, bar.isEmpty()
+                                       ? tr("Noch keine Werte.")
+                                       : tr("A2 = %1 nach %2 Umläufen, bisher höchstens %3.")
+                                             .arg(number((bar.constEnd() - 1)->value, 2),
+                                                  number((bar.constEnd() - 1)->key, 1),
+                                                  number(barPlot_->graph(0)->getValueRange(found).upper, 2)));
+    const QCPGraphDataContainer& energy = *energyPlot_->graph(0)->data();
+    accessible::describe(energyPlot_, energy.isEmpty() ? tr("Noch keine Werte.")
+                                                       : tr("ΔE = %1 % nach %2 Umläufen.")
+                                                             .arg(number((energy.constEnd() - 1)->value, 3),
+                                                                  number((energy.constEnd() - 1)->key, 1)));
+    QString curve = tr("Noch keine Werte.");
+    if (!curvePlot_->graph(0)->data()->isEmpty()) {
+        curve = tr("Am Anfang gemessen: bis %1 km/s, von %2 bis %3 kpc.")
+                    .arg(number(curvePlot_->graph(0)->getValueRange(found).upper, 0),
+                         number(curvePlot_->graph(0)->getKeyRange(found).lower, 1),
+                         number(curvePlot_->graph(0)->getKeyRange(found).upper, 1));
+        if (!curvePlot_->graph(1)->data()->isEmpty())
+            curve += ' ' + tr("Erneut gemessen (%1): bis %2 km/s.")
+                               .arg(curvePlot_->graph(1)->name(),
+                                    number(curvePlot_->graph(1)->getValueRange(found).upper, 0));
     }
+    accessible::describe(curvePlot_, curve);
+}
 
-    void EvolutionWindow::changeEvent(QEvent * event) {
-        if (event->type() == QEvent::LanguageChange)
-            retranslate();
-        QWidget::changeEvent(event);
-    }
+void EvolutionWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
 
-    void EvolutionWindow::retranslate() {
-        setWindowTitle(tr("Scheibe in Bewegung"));
-        // The key that CompanionWindows gives every window beside the main one (windows/WindowsEntry.h).
-        setAccessibleDescription(tr("Strg+Umschalt+H holt das Hauptfenster nach vorn."));
-        tabs_->setTabText(0, tr("Scheibe"));
-        tabs_->setTabText(1, tr("Für Lehrkräfte"));
-        start_->setText(running() ? tr("Anhalten") : tr("Start"));
-        reset_->setText(tr("Zurücksetzen"));
-        speedLabel_->setText(tr("Geschwindigkeit (Schritte je Bild)"));
-        showToomre();
-        halo_->setText(tr("Halo aus Dunkler Materie (Werte der Halo-Regler)"));
-        measure_->setText(tr("Rotationskurve jetzt messen"));
-        barPlot_->xAxis->setLabel(tr("Umläufe"));
-        barPlot_->yAxis->setLabel(tr("Balkenstärke A2"));
-        energyPlot_->xAxis->setLabel(tr("Umläufe"));
-        energyPlot_->yAxis->setLabel(tr("ΔE (%)"));
-        curvePlot_->xAxis->setLabel(tr("Radius (kpc)"));
-        curvePlot_->yAxis->setLabel(tr("v (km/s)"));
-        curvePlot_->graph(0)->setName(tr("am Anfang"));
-        curvePlot_->graph(1)->setName(measuredAt_ ? EvolutionTexts::measuredAfter(*measuredAt_)
-                                                  : tr("jetzt"));
-        if (model_)
-            haloValues_->setText(EvolutionTexts::halo(haloTaken_));
-        start_->setAccessibleName(tr("Bewegung starten oder anhalten"));
-        speed_->setAccessibleName(tr("Geschwindigkeit"));
-        toomre_->setAccessibleName(tr("Toomre-Q"));
-        describeSpeed();
-        tabs_->setAccessibleName(tr("Seiten der Scheibe in Bewegung"));
-        view_->setAccessibleName(tr("Die Sternscheibe von oben"));
-        barPlot_->setAccessibleName(tr("Balkenstärke über der Zeit"));
-        energyPlot_->setAccessibleName(tr("Energiefehler über der Zeit"));
-        curvePlot_->setAccessibleName(tr("Rotationskurve am Anfang und jetzt"));
-        notes_->setAccessibleName(tr("Hinweise für Lehrkräfte"));
-        describePlots();
-        accessible::nameQtParts(*this);
-        // The axes' numbers with the same separator as the texts beside them.
-        for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_}) {
-            plot->setLocale(EvolutionTexts::numbers());
-            plot->replot();
-        }
-        notes_->setHtml(evolutionTeacherNotes());
-        showTime();
+void EvolutionWindow::retranslate() {
+    setWindowTitle(tr("Scheibe in Bewegung"));
+    // The key that CompanionWindows gives every window beside the main one (windows/WindowsEntry.h).
+    setAccessibleDescription(tr("Strg+Umschalt+H holt das Hauptfenster nach vorn."));
+    tabs_->setTabText(0, tr("Scheibe"));
+    tabs_->setTabText(1, tr("Für Lehrkräfte"));
+    start_->setText(running() ? tr("Anhalten") : tr("Start"));
+    reset_->setText(tr("Zurücksetzen"));
+    speedLabel_->setText(tr("Geschwindigkeit (Schritte je Bild)"));
+    showToomre();
+    halo_->setText(tr("Halo aus Dunkler Materie (Werte der Halo-Regler)"));
+    measure_->setText(tr("Rotationskurve jetzt messen"));
+    barPlot_->xAxis->setLabel(tr("Umläufe"));
+    setQuantity(barPlot_, tr("Balkenstärke A2"));
+    energyPlot_->xAxis->setLabel(tr("Umläufe"));
+    setQuantity(energyPlot_, tr("ΔE (%)"));
+    curvePlot_->xAxis->setLabel(tr("Radius (kpc)"));
+    curvePlot_->yAxis->setLabel(tr("v (km/s)"));
+    curvePlot_->graph(0)->setName(tr("am Anfang"));
+    curvePlot_->graph(1)->setName(measuredAt_ ? EvolutionTexts::measuredAfter(*measuredAt_) : tr("jetzt"));
+    if (model_)
+        haloValues_->setText(EvolutionTexts::halo(haloTaken_));
+    start_->setAccessibleName(tr("Bewegung starten oder anhalten"));
+    speed_->setAccessibleName(tr("Geschwindigkeit"));
+    toomre_->setAccessibleName(tr("Toomre-Q"));
+    describeSpeed();
+    tabs_->setAccessibleName(tr("Seiten der Scheibe in Bewegung"));
+    view_->setAccessibleName(tr("Die Sternscheibe von oben"));
+    barPlot_->setAccessibleName(tr("Balkenstärke über der Zeit"));
+    energyPlot_->setAccessibleName(tr("Energiefehler über der Zeit"));
+    curvePlot_->setAccessibleName(tr("Rotationskurve am Anfang und jetzt"));
+    notes_->setAccessibleName(tr("Hinweise für Lehrkräfte"));
+    describePlots();
+    accessible::nameQtParts(*this);
+    // The axes' numbers with the same separator as the texts beside them.
+    for (QCustomPlot* plot : {barPlot_, energyPlot_, curvePlot_}) {
+        plot->setLocale(EvolutionTexts::numbers());
+        plot->replot();
     }
+    notes_->setHtml(evolutionTeacherNotes());
+    showTime();
+}

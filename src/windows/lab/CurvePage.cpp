@@ -1,6 +1,7 @@
 #include "windows/lab/CurvePage.h"
 
 #include "windows/AccessibleText.h"
+#include "windows/lab/ColumnScrollArea.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -10,18 +11,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
     panel_ = new ModelPanel;
-    scroll_ = new QScrollArea;
+    scroll_ = new ColumnScrollArea(panel_);
     scroll_->setObjectName("LabModelScroll");
-    scroll_->setWidget(panel_);
-    scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setMinimumWidth(300);
     plot_ = new CurvePlot;
     plot_->setMinimumSize(360, 300);
 

@@ -24,8 +24,6 @@ CurvePlot::CurvePlot(QWidget* parent) : QCustomPlot(parent) {
     plotLayout()->addElement(0, 0, title_);
     residualRect_ = new QCPAxisRect(this);
     plotLayout()->addElement(2, 0, residualRect_);
-    plotLayout()->setRowStretchFactor(1, 3.0);
-    plotLayout()->setRowStretchFactor(2, 1.0);
     // The two panels share their left edge and the radius axis.
     auto* margins = new QCPMarginGroup(this);
     axisRect(0)->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
@@ -61,9 +59,22 @@ CurvePlot::CurvePlot(QWidget* parent) : QCustomPlot(parent) {
     zero->point2->setCoords(1, 0);
     zero->setPen(QPen(Qt::gray));
 
+    // The key stands in a row of its own under the title: inside the axes it would cover the parts'
+    // curves, which run through every corner of the plot from one galaxy to the next.
     legend->setVisible(true);
     legend->setFont(QFont(font().family(), 8));
-    axisRect(0)->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+    axisRect(0)->insetLayout()->take(legend);
+    plotLayout()->insertRow(1);
+    plotLayout()->addElement(1, 0, legend);
+    legend->setWrap(3);
+    legend->setFillOrder(QCPLegend::foColumnsFirst);
+    legend->setBorderPen(Qt::NoPen);
+    legend->setBrush(Qt::NoBrush);
+    plotLayout()->setRowStretchFactor(1, 0.001);
+    plotLayout()->setRowStretchFactor(2, 3.0);
+    plotLayout()->setRowStretchFactor(3, 1.0);
+    // The residual panel is a quarter of the plot's height: three ticks keep their labels apart.
+    residualRect_->axis(QCPAxis::atLeft)->ticker()->setTickCount(3);
     retranslate();
 }
 

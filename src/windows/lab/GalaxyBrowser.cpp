@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 enum BrowserColumn {
     NameColumn,
@@ -28,6 +30,21 @@ enum BrowserColumn {
 constexpr int SortRole = Qt::UserRole + 1;
 constexpr int SparcIndexRole = Qt::UserRole + 2; // index into the catalogue, or -1 - own curve's index
 constexpr int TypeCodeRole = Qt::UserRole + 3;
+
+// Columns as wide as their widest entry: the rows the header samples and every own row, which sits at the
+// end of the list, past the sample.
+void fitColumns(QTableView& table) {
+    table.resizeColumnsToContents();
+    const QAbstractItemModel& rows = *table.model();
+    for (int c = 0; c < rows.columnCount(); ++c) {
+        int width = table.columnWidth(c);
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.index(r, NameColumn).data(SparcIndexRole).toInt() < 0)
+                width =
+                    std::max(width, table.sizeHintForIndex(rows.index(r, c)).width() + int(table.showGrid()));
+        table.setColumnWidth(c, width);
+    }
+}
 } // namespace
 
 // The search, type and quality filters in one place; own curves pass the type and quality filters.
@@ -96,7 +113,6 @@ GalaxyBrowser::GalaxyBrowser(QWidget* parent) : QWidget(parent) {
 
     fill();
     retranslate();
-    table_->resizeColumnsToContents();
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_->Text = text.trimmed();
@@ -194,6 +210,7 @@ void GalaxyBrowser::setOwnCurves(const std::vector<ObservedCurve>& curves) {
         model_->appendRow(row);
         labelRow(model_->rowCount() - 1);
     }
+    fitColumns(*table_);
 }
 
 bool GalaxyBrowser::choose(const QString& name) {
@@ -263,6 +280,8 @@ void GalaxyBrowser::retranslate() {
     words_->setAccessibleName(tr("Angaben zur gewählten Galaxie"));
     for (int row = 0; row < model_->rowCount(); ++row)
         labelRow(row);
+    // The words and numbers of the other language have other widths.
+    fitColumns(*table_);
     if (current_.Row)
         accessible::showText(words_, current_.Name + ": " + LabText::galaxyInWords(*current_.Row));
 }

@@ -13,9 +13,10 @@
 #include "windows/lab/TullyFisherPage.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("GalaxyLab");
@@ -24,6 +25,14 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setMinimumWidth(220);
     pages_ = new QTabWidget;
     pages_->setObjectName("LabPages");
+    // The pages' tabs run across the whole window, above the list as well: beside the list they would
+    // need more than a 1024-pixel screen leaves and scroll out of sight. The page area's own bar stays
+    // hidden and follows this one.
+    pageTabs_ = new QTabBar;
+    pageTabs_->setObjectName("LabPageTabs");
+    pageTabs_->setExpanding(false);
+    pageTabs_->setDrawBase(false);
+    pages_->tabBar()->hide();
     curve_ = new CurvePage;
 
     // The lab's own pages; the pages of the other lab views follow through addPage.
@@ -39,16 +48,20 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                  {tullyFisher_, QT_TR_NOOP("Tully-Fisher")},
                  {new TeacherNotesPage, QT_TR_NOOP("Hinweise für Lehrkräfte")}};
     for (const auto& [page, title] : ownPages_)
-        pages_->addTab(page, tr(title));
+        addPage(page, tr(title));
+    connect(pageTabs_, &QTabBar::currentChanged, pages_, &QTabWidget::setCurrentIndex);
+    connect(pages_, &QTabWidget::currentChanged, pageTabs_, &QTabBar::setCurrentIndex);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(browser_);
     split->addWidget(pages_);
     split->setStretchFactor(1, 1);
     split->setSizes({300, 700});
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(split);
+    layout->setSpacing(0);
+    layout->addWidget(pageTabs_);
+    layout->addWidget(split, 1);
 
     connect(browser_, &GalaxyBrowser::galaxyChosen, this, [this](const LabGalaxy& galaxy) {
         curve_->setGalaxy(galaxy);
@@ -66,6 +79,7 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void LabWindow::addPage(QWidget* page, const QString& title) {
+    pageTabs_->addTab(title);
     pages_->addTab(page, title);
 }
 
@@ -97,8 +111,11 @@ void LabWindow::retranslate() {
     // The key that CompanionWindows gives every window beside the main one (windows/WindowsEntry.h).
     setAccessibleDescription(tr("Strg+Umschalt+H holt das Hauptfenster nach vorn."));
     pages_->setAccessibleName(tr("Seiten des Galaxienlabors"));
-    for (const auto& [page, title] : ownPages_)
+    pageTabs_->setAccessibleName(tr("Seiten des Galaxienlabors"));
+    for (const auto& [page, title] : ownPages_) {
         pages_->setTabText(pages_->indexOf(page), tr(title));
+        pageTabs_->setTabText(pages_->indexOf(page), tr(title));
+    }
     browser_->retranslate();
     curve_->retranslate();
     landscape_->retranslate();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSplitter;
+class QTabBar;
 class QTabWidget;
 class ComparisonPage;
 class CurvePage;
@@ -50,6 +51,7 @@ private:
 
     GalaxyBrowser* browser_ = nullptr;
     QTabWidget* pages_ = nullptr;
+    QTabBar* pageTabs_ = nullptr; // the pages' tabs, across the window
     CurvePage* curve_ = nullptr;
     LandscapePage* landscape_ = nullptr;
     ComparisonPage* comparison_ = nullptr;

@@ -91,12 +91,25 @@ LandscapePage::LandscapePage(ModelPanel* model, QWidget* parent) : QWidget(paren
     scale->setMarginGroup(QCP::msBottom | QCP::msTop, margins);
     labexport::addCredit(*plot_);
 
-    auto* controls = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{x_, y_, mode_, count_, start_, cancel_, export_})
-        controls->addWidget(w);
+    // The parameter boxes are filled when the page is shown and again for each model: they take the
+    // width of what they hold then, not of what they held at first.
+    for (QComboBox* box : {x_, y_, mode_})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // What to map on one line, how to run it on the next: in one line they need more than the page has
+    // beside the galaxy list on a 1024-pixel screen.
+    auto* choice = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{x_, y_, mode_})
+        choice->addWidget(w);
+    choice->addStretch(1);
+    auto* run = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{count_, start_, cancel_})
+        run->addWidget(w);
+    run->addStretch(1);
+    run->addWidget(export_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(controls);
+    layout->addLayout(choice);
+    layout->addLayout(run);
     layout->addWidget(progress_);
     layout->addWidget(note_);
     layout->addWidget(plot_, 1);

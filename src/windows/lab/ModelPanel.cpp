@@ -66,9 +66,11 @@ ModelPanel::ModelPanel(QWidget* parent)
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     report_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(model_, 1);
-    top->addWidget(interpolation_, 1);
+    // MOND's interpolation box goes below the model, not beside it: side by side the two need more than
+    // the column beside the plot has on a 1024-pixel screen.
+    auto* top = new QVBoxLayout;
+    top->addWidget(model_);
+    top->addWidget(interpolation_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(fit_);
     buttons->addWidget(maximumDisk_);

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -27,6 +28,8 @@ constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
 SamplePage::SamplePage(QWidget* parent) : QWidget(parent) {
     model_ = new QComboBox;
     model_->setObjectName("LabSampleModel");
+    // The models' names change with the language; the box keeps the width of the longest one shown.
+    model_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const LabModel& m : labModels())
         model_->addItem(LabText::modelName(m.Key), QString::fromStdString(m.Key));
     priors_ = new QCheckBox;
@@ -210,6 +213,7 @@ void SamplePage::redraw() {
         return;
     }
     const bool logX = logX_->isChecked(), logY = logY_->isChecked();
+    std::optional<QCPRange> binEdges; // a histogram's
     const std::size_t count = sparcCatalogue().size();
     QVector<double> xs, ys;
     for (std::size_t k = 0; k < count; ++k) {
@@ -241,7 +245,12 @@ void SamplePage::redraw() {
             high = std::max(high, t(v));
         }
         const int bins = 20;
-        const double width = std::max(high - low, 1e-9) / bins;
+        // Values all alike (a parameter held, or every fit at one bound) still get bins of a width to see.
+        if (high - low < 1e-9 * std::max(1.0, std::fabs(low))) {
+            low -= logX ? 0.5 : 0.5 * std::max(std::fabs(low), 1.0);
+            high = 2 * t(xs.front()) - low;
+        }
+        const double width = (high - low) / bins;
         QVector<double> centres(bins), counts(bins, 0.0);
         for (double v : xs)
             counts[std::min(bins - 1, int((t(v) - low) / width))] += 1;
@@ -255,8 +264,16 @@ void SamplePage::redraw() {
         plot_->yAxis->setScaleType(QCPAxis::stLinear);
         plot_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
         plot_->yAxis->setLabel(tr("Anzahl der Galaxien"));
+        // The axis spans the bins' outer edges and a little more, so the bins at either end, where fits at a
+        // parameter's bound pile up, stand whole inside it (the plot's own rescaling measures a bar's width
+        // at the old scale and cuts them).
+        const double margin = 0.02 * (high - low);
+        const auto x = [logX](double v) { return logX ? std::pow(10.0, v) : v; };
+        binEdges = QCPRange(x(low - margin), x(high + margin));
     }
     plot_->rescaleAxes();
+    if (binEdges)
+        plot_->xAxis->setRange(*binEdges);
     int failed = 0;
     for (const SampleFitRow& row : rows_)
         failed += row.Status.rfind("failed", 0) == 0;
