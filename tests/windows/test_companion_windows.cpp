@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::uint64_t Seed = 77;
+constexpr std::uint64_t CompanionSeed = 77;
 
 struct Opened {
     LabWindow* lab = nullptr;
@@ -52,7 +52,7 @@ private slots:
 
 void CompanionWindowsTest::theWindowsAreTheirOwnAndCloseWithTheMainWindow() {
     window_test::Messages messages;
-    auto form = window_test::makeWindow(messages, Seed);
+    auto form = window_test::makeWindow(messages, CompanionSeed);
     QVERIFY(window_test::showActive(*form));
     window_test::enter(*form, "fit");
     QVERIFY(!CompanionWindows::find(*form)); // nothing made before it is asked for
@@ -88,7 +88,7 @@ void CompanionWindowsTest::theWindowsAreTheirOwnAndCloseWithTheMainWindow() {
 
 void CompanionWindowsTest::keysBringEachWindowInFrontOfTheOther() {
     window_test::Messages messages;
-    auto form = window_test::makeWindow(messages, Seed);
+    auto form = window_test::makeWindow(messages, CompanionSeed);
     QVERIFY(window_test::showActive(*form));
     window_test::enter(*form, "fit");
     // Before anything is opened the keys find nothing to raise, and make nothing.

@@ -137,7 +137,7 @@ void WindowAccessibilityTest::everyLabPageReadsWellInBothLanguages() {
 
 void WindowAccessibilityTest::theDiskInMotionReadsWellInBothLanguages() {
     EvolutionWindow window;
-    window.setDisk(&auditedDisk(), AuditedDiskSeed, 0, {0.150, 3.0});
+    window.setDisk(&auditedDisk(), AuditedDiskSeed, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* pages = window.findChild<QTabWidget*>();

@@ -137,7 +137,7 @@ void WindowKeyboardTest::tabGoesRoundTheDiskInMotion() {
     ModelState model;
     evolution::buildModelDisk(model, evolution::ModelDisk::Start, 20240611);
     EvolutionWindow window;
-    window.setDisk(&model, 20240611, 0, {0.150, 3.0});
+    window.setDisk(&model, 20240611, 0);
     QVERIFY(showActive(window));
     auto* tabs = window.findChild<QTabWidget*>();
     QVERIFY(tabs);

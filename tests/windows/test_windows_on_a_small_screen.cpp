@@ -309,7 +309,7 @@ void WindowsOnASmallScreenTest::everyPageOfTheLabFits() {
 
 void WindowsOnASmallScreenTest::theDiskInMotionFits() {
     EvolutionWindow window;
-    window.setDisk(&diskAtStart(), SmallScreenSeed, 0, {0.040, 3.0});
+    window.setDisk(&diskAtStart(), SmallScreenSeed, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.advanceTo(1.5);

@@ -21,18 +21,20 @@
 LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("GalaxyLab");
     readShownPartsOnly(*this);
+    // The pages' tabs run across the whole window, above the list as well: beside the list they would
+    // need more than a 1024-pixel screen leaves and scroll out of sight. The page area's own bar stays
+    // hidden and follows this one. Made first, so that Tab reaches it first, as it is read.
+    pageTabs_ = new QTabBar(this);
+    pageTabs_->setObjectName("LabPageTabs");
+    pageTabs_->setExpanding(false);
+    pageTabs_->setDrawBase(false);
     browser_ = new GalaxyBrowser;
     browser_->setMinimumWidth(220);
     pages_ = new QTabWidget;
     pages_->setObjectName("LabPages");
-    // The pages' tabs run across the whole window, above the list as well: beside the list they would
-    // need more than a 1024-pixel screen leaves and scroll out of sight. The page area's own bar stays
-    // hidden and follows this one.
-    pageTabs_ = new QTabBar;
-    pageTabs_->setObjectName("LabPageTabs");
-    pageTabs_->setExpanding(false);
-    pageTabs_->setDrawBase(false);
     pages_->tabBar()->hide();
+    // The page area would pass the focus on to its hidden bar, which takes none: Tab would stop there.
+    pages_->setFocusPolicy(Qt::NoFocus);
     curve_ = new CurvePage;
 
     // The lab's own pages; the pages of the other lab views follow through addPage.

@@ -8,6 +8,7 @@
 #include "ui/ModelHaloControls.h"
 #include "ui/Translations.h"
 #include "ui/Unit1.h"
+#include "windows/CompanionWindows.h"
 #include "windows/WindowsEntry.h"
 #include "windows/disk_in_motion/EvolutionTexts.h"
 #include "windows/disk_in_motion/EvolutionWindow.h"
@@ -121,7 +122,9 @@ void EvolutionWindowTest::takesTheMainWindowsHaloAtAResetNeverInARun() {
     TForm1 form(EvolutionSeed);
     form.setMessageSink([](TForm1::MessageKind, const QString& text) { qWarning() << text; });
     form.Comparison->OpenEvolution->click();
-    auto* window = form.findChild<EvolutionWindow*>();
+    const CompanionWindows* companions = CompanionWindows::find(form);
+    QVERIFY(companions);
+    EvolutionWindow* window = companions->openedEvolution();
     QVERIFY(window);
     QVERIFY(window->evolution());
     QVERIFY(!window->evolution()->halo().present());
@@ -155,7 +158,9 @@ void EvolutionWindowTest::resetShowsWhatTheFirstOpeningShowed() {
     // Opened as the main window opens it: made, handed the disk, shown at once.
     QWidget form;
     linkedWindows().OpenEvolution(&form, {&startDiskWithHaloSliders(40, 30), EvolutionSeed, 0});
-    auto* window = form.findChild<EvolutionWindow*>();
+    const CompanionWindows* companions = CompanionWindows::find(form);
+    QVERIFY(companions);
+    EvolutionWindow* window = companions->openedEvolution();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QImage first = window->diskPicture().copy();
