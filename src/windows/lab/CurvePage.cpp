@@ -84,8 +84,8 @@ void CurvePage::redraw() {
 
 bool CurvePage::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0)
-        return labexport::saveCsv(path, plot_->csv());
-    return labexport::savePlot(*plot_, path);
+        return labexport::saveCsv(*this, path, plot_->csv());
+    return labexport::savePlot(*this, *plot_, path);
 }
 
 void CurvePage::retranslate() {
