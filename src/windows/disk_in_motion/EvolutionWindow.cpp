@@ -126,6 +126,7 @@ EvolutionWindow::~EvolutionWindow() = default;
 
 void EvolutionWindow::setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber,
                               HaloParameters halo) {
+    const bool sameGalaxy = evolution_ && model == model_ && seed == seed_ && galaxyNumber == galaxyNumber_;
     model_ = model;
     seed_ = seed;
     galaxyNumber_ = galaxyNumber;
@@ -134,7 +135,8 @@ void EvolutionWindow::setDisk(const ModelState* model, std::uint64_t seed, std::
     haloValues_->setText(tr("Dichte %1 M☉/pc³, Kernradius %2 kpc")
                              .arg(locale.toString(halo.CentralDensity, 'f', 3))
                              .arg(locale.toString(halo.CoreRadius, 'f', 1)));
-    reset();
+    if (!sameGalaxy)
+        reset();
 }
 
 void EvolutionWindow::setRunning(bool running) {
@@ -270,6 +272,13 @@ void EvolutionWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+void EvolutionWindow::hideEvent(QHideEvent* event) {
+    // Closed or minimised, nobody watches: the motion pauses instead of spending the processor on frames
+    // no one sees, and waits for Start where it was.
+    setRunning(false);
+    QWidget::hideEvent(event);
 }
 
 void EvolutionWindow::resizeEvent(QResizeEvent* event) {

@@ -36,7 +36,8 @@ public:
 
     // The disk to set in motion: the model's present galaxy (read again at every reset, so the model must
     // outlive the window), the seed and number of that galaxy (they choose the evolution's draws) and the
-    // halo sliders' values. Resets the evolution and pauses it.
+    // halo sliders' values. Resets the evolution and pauses it, unless it already moves that very galaxy:
+    // opened again, the window shows the run where it was.
     void setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber,
                  HaloParameters halo);
 
@@ -60,6 +61,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
