@@ -17,6 +17,7 @@
 #include "windows/lab/LabWindow.h"
 #include "windows/lab/LandscapePage.h"
 #include "windows/lab/RarPage.h"
+#include "windows/lab/SamplePage.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -190,6 +191,7 @@ void LabExportTest::aFailedExportSaysWhichFileAndWhy() {
     QVERIFY(lab.chooseGalaxy("DDO154"));
     lab.comparisonPage()->compare();
     QVERIFY(!lab.landscapePage()->map());
+    SamplePage sample; // a window of its own: the message goes over it
     QTemporaryDir dir;
     const std::function<bool(const QString&)> curve = [&](const QString& path) {
         return lab.curvePage()->exportTo(path);
@@ -199,24 +201,28 @@ void LabExportTest::aFailedExportSaysWhichFileAndWhy() {
         std::function<bool(const QString&)> exportTo;
         QString path;
         QString reason; // empty: the system's, whatever it says
+        QWidget* over = nullptr;
     };
     const Case cases[] = {
-        {"table into a missing folder", curve, dir.filePath("fehlt/kurve.csv"), {}},
-        {"picture where no file can be made", curve, "/proc/galaxy_lab_kurve.png", {}},
-        {"PDF into a missing folder", curve, dir.filePath("fehlt/kurve.pdf"), {}},
+        {"table into a missing folder", curve, dir.filePath("fehlt/kurve.csv"), {}, &lab},
+        {"picture where no file can be made", curve, "/proc/galaxy_lab_kurve.png", {}, &lab},
+        {"PDF into a missing folder", curve, dir.filePath("fehlt/kurve.pdf"), {}, &lab},
         {"comparison where no file can be made",
          [&](const QString& path) { return lab.comparisonPage()->exportTo(path); },
          "/proc/galaxy_modelle.csv",
-         {}},
+         {},
+         &lab},
         {"map not yet computed", [&](const QString& path) { return lab.landscapePage()->exportTo(path); },
-         dir.filePath("karte.csv"), "noch keine Karte: erst „Berechnen“"},
+         dir.filePath("karte.csv"), "noch keine Karte: erst „Berechnen“", &lab},
+        {"sample not yet fitted", [&](const QString& path) { return sample.exportTo(path); },
+         dir.filePath("stichprobe.csv"), "noch keine Werte: erst „Alle anpassen“", &sample},
     };
     for (const Case& c : cases) {
         window_test::WindowMessageCollector messages;
         QVERIFY2(!c.exportTo(c.path), c.what);
         QCOMPARE(messages.texts.size(), 1);
         const QString& text = messages.texts.front();
-        QCOMPARE(messages.windows.front(), &lab);
+        QCOMPARE(messages.windows.front(), c.over);
         QVERIFY2(text.startsWith("Die Datei „" + c.path + "“ konnte nicht geschrieben werden ("),
                  qPrintable(text));
         QVERIFY2(!text.contains("werden ()"), qPrintable(text)); // a reason is given
