@@ -1088,6 +1088,17 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
 </context>
 <context>
+    <name>FileExport</name>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden (%2). Im Fenster geht nichts verloren, und eine dort schon gespeicherte Datei bleibt, wie sie war.</source>
+        <translation>The file “%1” could not be written (%2). Nothing in the window is lost, and a file already saved there stays as it was.</translation>
+    </message>
+    <message>
+        <source>das Bild konnte nicht gezeichnet werden</source>
+        <translation>the picture could not be drawn</translation>
+    </message>
+</context>
+<context>
     <name>FitError</name>
     <message>
         <source>Die Messdaten sind unvollständig oder ungültig; es wurde nichts angepasst.</source>
@@ -1630,6 +1641,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Schnitt</source>
         <translation>slice</translation>
     </message>
+    <message>
+        <source>noch keine Karte: erst „Berechnen“</source>
+        <translation>no map yet: “Compute” first</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementExport</name>
@@ -2121,6 +2136,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Angepasst: %1.</source>
         <translation>Fitted: %1.</translation>
+    </message>
+    <message>
+        <source>noch keine Werte: erst „Alle anpassen“</source>
+        <translation>no values yet: “Fit all” first</translation>
     </message>
 </context>
 <context>

@@ -320,7 +320,10 @@ void ComparisonColumn::ExportClick() {
             written = file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
         }
         // QSaveFile replaces the target only when everything was written: a failed export leaves
-        // any earlier file whole, and the measurements stay in the program.
+        // any earlier file whole, and the measurements stay in the program. Flushed first: the commit's
+        // own flush failing (a full disk) would not stop it from putting a short file in the good one's
+        // place.
+        written = written && file.flush();
         if (written)
             written = file.commit();
         else

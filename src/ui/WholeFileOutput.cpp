@@ -7,7 +7,10 @@ WholeFileOutput::WholeFileOutput(const QString& path) : file_(path) {
 bool WholeFileOutput::commit(const std::string& text) {
     if (!file_.isOpen())
         return false;
-    if (file_.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    // Flushed before the commit: the commit goes ahead even when its own last flush fails (a full disk), and
+    // would put a short file in the old one's place.
+    if (file_.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file_.flush()) {
         file_.cancelWriting();
         return false;
     }

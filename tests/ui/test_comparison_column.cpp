@@ -2,6 +2,7 @@
 // designed one; a galaxy, the halo, the automatic fit, own data and the export change what they promise
 // and, when they fail, say so and lose nothing.
 #include "analysis/TheoryCurve.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtTestRegistry.h"
 #include "support/WindowFixture.h"
 #include "ui/CanvasView.h"
@@ -243,6 +244,23 @@ void ComparisonColumnTest::exportWritesTheTableAndTheDiagramOrSaysItCouldNot() {
     QCOMPARE(messages.errors.size(), 1);
     QVERIFY(messages.errors.first().contains("nicht geschrieben"));
     QCOMPARE(form->state().MeasureCount, 3); // the measurements stay
+
+    // The disk full halfway through a new export: the files written before stay as they were.
+    for (const QString name : {"tabelle.csv", "diagramm.png"}) {
+        next = dir.filePath(name);
+        QFile before(next);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray good = before.readAll();
+        const qsizetype errors = messages.errors.size();
+        {
+            const FileSizeLimit limit(16);
+            form->Comparison->Export->click();
+        }
+        QCOMPARE(messages.errors.size(), errors + 1);
+        QFile after(next);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY2(after.readAll() == good, qPrintable(name));
+    }
 }
 
 // A window placed away from the screen's left edge, with no window manager to maximize it: opening the fit

@@ -1,5 +1,6 @@
 // The headless modes' output file: refused at once where it cannot be written, and put in place only
 // whole, so the file that stood there survives a run that ends without a table.
+#include "support/FileSizeLimit.h"
 #include "support/QtTestRegistry.h"
 #include "ui/WholeFileOutput.h"
 
@@ -29,6 +30,7 @@ private slots:
     void refusesWhatCannotBeWritten_data();
     void refusesWhatCannotBeWritten();
     void keepsTheEarlierFileUntilTheNewOneIsWhole();
+    void aDiskThatFillsUpKeepsTheEarlierFile();
 };
 
 void WholeFileOutputTest::refusesWhatCannotBeWritten_data() {
@@ -68,6 +70,24 @@ void WholeFileOutputTest::keepsTheEarlierFileUntilTheNewOneIsWhole() {
     QVERIFY(out.isOpen());
     QVERIFY(out.commit("the new table\n"));
     QCOMPARE(contents(path), QByteArray("the new table\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"table.csv"});
+}
+
+void WholeFileOutputTest::aDiskThatFillsUpKeepsTheEarlierFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("table.csv");
+    writeFile(path, "a good table\n");
+    // Small enough to sit in the file's buffer until the commit flushes it, where the disk is full.
+    bool committed = true;
+    {
+        WholeFileOutput out(path);
+        QVERIFY(out.isOpen());
+        const window_test::FileSizeLimit full(8);
+        committed = out.commit("a table longer than the disk has room for\n");
+    }
+    QVERIFY(!committed);
+    QCOMPARE(contents(path), QByteArray("a good table\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"table.csv"});
 }
 

@@ -153,10 +153,12 @@ EvolutionWindow::EvolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 EvolutionWindow::~EvolutionWindow() = default;
 
 void EvolutionWindow::setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber) {
+    const bool sameGalaxy = evolution_ && model == model_ && seed == seed_ && galaxyNumber == galaxyNumber_;
     model_ = model;
     seed_ = seed;
     galaxyNumber_ = galaxyNumber;
-    reset();
+    if (!sameGalaxy)
+        reset();
 }
 
 const QImage& EvolutionWindow::diskPicture() const {
@@ -337,6 +339,13 @@ void EvolutionWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+void EvolutionWindow::hideEvent(QHideEvent* event) {
+    // Closed or minimised, nobody watches: the motion pauses instead of spending the processor on frames
+    // no one sees, and waits for Start where it was.
+    setRunning(false);
+    QWidget::hideEvent(event);
 }
 
 void EvolutionWindow::retranslate() {

@@ -36,10 +36,11 @@ public:
     ~EvolutionWindow() override;
 
     // The disk to set in motion: the model's present galaxy, the seed and number of that galaxy (they
-    // choose the evolution's draws). Resets the evolution and pauses it. The model is read again at every
-    // reset, its stars and its halo sliders as they stand then (so the model must outlive the window): a
-    // halo moved in the main window comes in at Reset, at a new Q or when the halo is switched on, never in
-    // the middle of a run.
+    // choose the evolution's draws). Resets the evolution and pauses it, unless it already moves that very
+    // galaxy: opened again, the window shows the run where it was. The model is read again at every reset,
+    // its stars and its halo sliders as they stand then (so the model must outlive the window): a halo
+    // moved in the main window comes in at Reset, at a new Q or when the halo is switched on, never in the
+    // middle of a run.
     void setDisk(const ModelState* model, std::uint64_t seed, std::uint64_t galaxyNumber);
 
     // Starts or pauses the motion, as the button does.
@@ -64,6 +65,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void retranslate();

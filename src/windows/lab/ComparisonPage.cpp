@@ -194,7 +194,7 @@ QString ComparisonPage::csv() const {
 }
 
 bool ComparisonPage::exportTo(const QString& path) {
-    return labexport::saveCsv(path, csv());
+    return labexport::saveCsv(*this, path, csv());
 }
 
 void ComparisonPage::retranslate() {

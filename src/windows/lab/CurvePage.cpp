@@ -103,8 +103,8 @@ void CurvePage::describePlot(const ModelComponents& parts, std::size_t freeCount
 
 bool CurvePage::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0)
-        return labexport::saveCsv(path, plot_->csv());
-    return labexport::savePlot(*plot_, path);
+        return labexport::saveCsv(*this, path, plot_->csv());
+    return labexport::savePlot(*this, *plot_, path);
 }
 
 void CurvePage::retranslate() {

@@ -1,10 +1,10 @@
 #include "windows/lab/LabExport.h"
 
 #include "analysis/SampleFit.h"
+#include "windows/FileExport.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <qcustomplot.h>
 
 namespace labexport {
@@ -20,23 +20,14 @@ void addCredit(QCustomPlot& plot) {
     plot.plotLayout()->addElement(plot.plotLayout()->rowCount(), 0, credit);
 }
 
-bool savePlot(QCustomPlot& plot, const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "pdf")
-        return plot.savePdf(path);
-    return plot.savePng(path);
+bool savePlot(QWidget& from, QCustomPlot& plot, const QString& path) {
+    return fileexport::exportFile(from, path, [&] { return fileexport::plotPicture(plot, path); });
 }
 
-bool saveCsv(const QString& path, const QString& csv) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = ("# " + creditLine() + "\n" + csv).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool saveCsv(QWidget& from, const QString& path, const QString& csv) {
+    return fileexport::exportFile(from, path, [&] {
+        return fileexport::Content{("# " + creditLine() + "\n" + csv).toUtf8(), {}};
+    });
 }
 
 QString askPath(QWidget* parent, const QString& suggestedName, Offer offer) {

@@ -9,10 +9,12 @@ class QWidget;
 // CSV starts with it as a comment line.
 namespace labexport {
 
-// Writes the plot as PNG or PDF by the path's suffix; false when the file cannot be written.
-bool savePlot(QCustomPlot& plot, const QString& path);
-// Writes "# <credit>" and the CSV text whole, or nothing.
-bool saveCsv(const QString& path, const QString& csv);
+// Both write through fileexport::exportFile (windows/FileExport.h): whole or not at all, a failure told to
+// the user over `from`'s window; false then.
+// Writes the plot as PNG or PDF by the path's suffix.
+bool savePlot(QWidget& from, QCustomPlot& plot, const QString& path);
+// Writes "# <credit>" and the CSV text.
+bool saveCsv(QWidget& from, const QString& path, const QString& csv);
 // What a page can write: a plot as PNG or PDF and its numbers as CSV, or a table's numbers alone.
 enum class Offer { PlotOrTable, TableOnly };
 // Asks for a file of the kinds offered, the dialog opening on the kind of the suggested name; empty when

@@ -3,6 +3,7 @@
 #include "analysis/ContourLines.h"
 #include "analysis/ModelDisk.h"
 #include "windows/AccessibleText.h"
+#include "windows/FileExport.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -361,9 +362,11 @@ void LandscapePage::describeMap() {
 
 bool LandscapePage::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) != 0)
-        return labexport::savePlot(*plot_, path);
+        return labexport::savePlot(*this, *plot_, path);
     if (!map_)
-        return false;
+        return fileexport::exportFile(*this, path, [this] {
+            return fileexport::Content{{}, tr("noch keine Karte: erst „Berechnen“")};
+        });
     QString csv = QString::fromStdString(keyX_ + "," + keyY_ + ",delta_chi2\n");
     for (std::size_t j = 0; j < map_->Y.size(); ++j)
         for (std::size_t i = 0; i < map_->X.size(); ++i)
@@ -371,7 +374,7 @@ bool LandscapePage::exportTo(const QString& path) {
                        .arg(map_->X[i], 0, 'g', 8)
                        .arg(map_->Y[j], 0, 'g', 8)
                        .arg(map_->DeltaChiSquared[j * map_->X.size() + i], 0, 'g', 8);
-    return labexport::saveCsv(path, csv);
+    return labexport::saveCsv(*this, path, csv);
 }
 
 void LandscapePage::retranslate() {

@@ -362,8 +362,8 @@ QString RarPage::csv() const {
 
 bool RarPage::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().toLower() == "csv")
-        return labexport::saveCsv(path, csv());
-    return labexport::savePlot(*plot_, path);
+        return labexport::saveCsv(*this, path, csv());
+    return labexport::savePlot(*this, *plot_, path);
 }
 
 void RarPage::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "analysis/SparcCatalogue.h"
 #include "windows/AccessibleText.h"
+#include "windows/FileExport.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabModels.h"
 #include "windows/lab/LabText.h"
@@ -295,16 +296,18 @@ void SamplePage::redraw() {
 
 bool SamplePage::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) != 0)
-        return labexport::savePlot(*plot_, path);
+        return labexport::savePlot(*this, *plot_, path);
     if (rows_.empty())
-        return false;
+        return fileexport::exportFile(*this, path, [this] {
+            return fileexport::Content{{}, tr("noch keine Werte: erst „Alle anpassen“")};
+        });
     std::ostringstream table;
     writeSampleFitCsv(table, modelKey_, rows_);
     // The table's own first line is the credit already.
     std::string text = table.str();
     if (text.rfind("#", 0) == 0)
         text.erase(0, text.find('\n') + 1);
-    return labexport::saveCsv(path, QString::fromStdString(text));
+    return labexport::saveCsv(*this, path, QString::fromStdString(text));
 }
 
 void SamplePage::changeEvent(QEvent* event) {

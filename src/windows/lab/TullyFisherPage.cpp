@@ -144,8 +144,8 @@ QString TullyFisherPage::csv() const {
 
 bool TullyFisherPage::exportTo(const QString& path) {
     if (QFileInfo(path).suffix().toLower() == "csv")
-        return labexport::saveCsv(path, csv());
-    return labexport::savePlot(*plot_, path);
+        return labexport::saveCsv(*this, path, csv());
+    return labexport::savePlot(*this, *plot_, path);
 }
 
 void TullyFisherPage::changeEvent(QEvent* event) {

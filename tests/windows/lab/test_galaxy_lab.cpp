@@ -5,6 +5,7 @@
 #include "analysis/SparcCatalogue.h"
 #include "reference/SparcLookup.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowMessageCollector.h"
 #include "ui/CanvasView.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Translations.h"
@@ -243,7 +244,9 @@ void GalaxyLabTest::exportsCarryTheCredit() {
             text = text || qGray(picture.pixel(x, y)) < 140;
     QVERIFY(text);
     QVERIFY(!QFileInfo(dir.filePath("none/curve.csv")).exists());
+    window_test::WindowMessageCollector messages;
     QVERIFY(!lab.curvePage()->exportTo(dir.filePath("none/curve.csv")));
+    QCOMPARE(messages.texts.size(), 1);
 }
 
 void GalaxyLabTest::theDesignedWindowIsUnchangedAfterTheLab() {

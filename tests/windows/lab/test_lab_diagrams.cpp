@@ -4,6 +4,7 @@
 #include "analysis/SparcCatalogue.h"
 #include "analysis/TullyFisher.h"
 #include "support/QtTestRegistry.h"
+#include "support/WindowMessageCollector.h"
 #include "ui/Translations.h"
 #include "windows/lab/LabWindow.h"
 #include "windows/lab/RarPage.h"
@@ -171,7 +172,9 @@ void LabDiagramsTest::plotsAndDataExportWithTheCredit() {
         QVERIFY(csv.readLine().startsWith("# Data: SPARC, Lelli, McGaugh & Schombert 2016"));
         QVERIFY(csv.readLine().startsWith("galaxy,"));
     }
+    window_test::WindowMessageCollector messages;
     QVERIFY(!rar.exportTo(dir.filePath("missing/folder/rar.csv")));
+    QCOMPARE(messages.texts.size(), 1);
 }
 
 // The pages' own controls (a scroll bar inside a text field takes its name from the field).

@@ -1,23 +1,30 @@
 // The lab's exports as a user meets them: the model comparison written as numbers a program reads back,
 // the same in either language; and the save dialog, opened from the lab of a German main window, in German
-// and on the kind of file the page writes.
+// and on the kind of file the page writes; a failed export says so and loses nothing.
 #include "analysis/GalaxyFit.h"
 #include "analysis/SparcCatalogue.h"
 #include "reference/SparcLookup.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtTestRegistry.h"
 #include "support/WindowFixture.h"
+#include "support/WindowMessageCollector.h"
 #include "ui/ComparisonColumn.h"
 #include "ui/Translations.h"
 #include "windows/CompanionWindows.h"
 #include "windows/lab/ComparisonPage.h"
+#include "windows/lab/CurvePage.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabWindow.h"
+#include "windows/lab/LandscapePage.h"
 #include "windows/lab/RarPage.h"
+#include "windows/lab/SamplePage.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -63,6 +70,11 @@ double number(const QString& field) {
     return ok ? value : std::nan("");
 }
 
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 } // namespace
 
 class LabExportTest : public QObject {
@@ -70,6 +82,8 @@ class LabExportTest : public QObject {
 private slots:
     void theComparisonIsWrittenAsNumbersInEitherLanguage();
     void theSaveDialogSpeaksGermanAndOpensOnTheKindWritten();
+    void aFailedExportSaysWhichFileAndWhy();
+    void aFailedExportKeepsTheFileThatStood();
 };
 
 void LabExportTest::theComparisonIsWrittenAsNumbersInEitherLanguage() {
@@ -170,6 +184,98 @@ void LabExportTest::theSaveDialogSpeaksGermanAndOpensOnTheKindWritten() {
     QCOMPARE(table.Filters.size(), 3);
     QCOMPARE(table.SelectedFilter, QString("Daten als CSV (*.csv)"));
     QVERIFY2(messages.all().isEmpty(), qPrintable(messages.all().join('\n')));
+}
+
+void LabExportTest::aFailedExportSaysWhichFileAndWhy() {
+    LabWindow lab;
+    QVERIFY(lab.chooseGalaxy("DDO154"));
+    lab.comparisonPage()->compare();
+    QVERIFY(!lab.landscapePage()->map());
+    SamplePage sample; // a window of its own: the message goes over it
+    QTemporaryDir dir;
+    const std::function<bool(const QString&)> curve = [&](const QString& path) {
+        return lab.curvePage()->exportTo(path);
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> exportTo;
+        QString path;
+        QString reason; // empty: the system's, whatever it says
+        QWidget* over = nullptr;
+    };
+    const Case cases[] = {
+        {"table into a missing folder", curve, dir.filePath("fehlt/kurve.csv"), {}, &lab},
+        {"picture where no file can be made", curve, "/proc/galaxy_lab_kurve.png", {}, &lab},
+        {"PDF into a missing folder", curve, dir.filePath("fehlt/kurve.pdf"), {}, &lab},
+        {"comparison where no file can be made",
+         [&](const QString& path) { return lab.comparisonPage()->exportTo(path); },
+         "/proc/galaxy_modelle.csv",
+         {},
+         &lab},
+        {"map not yet computed", [&](const QString& path) { return lab.landscapePage()->exportTo(path); },
+         dir.filePath("karte.csv"), "noch keine Karte: erst „Berechnen“", &lab},
+        {"sample not yet fitted", [&](const QString& path) { return sample.exportTo(path); },
+         dir.filePath("stichprobe.csv"), "noch keine Werte: erst „Alle anpassen“", &sample},
+    };
+    for (const Case& c : cases) {
+        window_test::WindowMessageCollector messages;
+        QVERIFY2(!c.exportTo(c.path), c.what);
+        QCOMPARE(messages.texts.size(), 1);
+        const QString& text = messages.texts.front();
+        QCOMPARE(messages.windows.front(), c.over);
+        QVERIFY2(text.startsWith("Die Datei „" + c.path + "“ konnte nicht geschrieben werden ("),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("werden ()"), qPrintable(text)); // a reason is given
+        if (!c.reason.isEmpty())
+            QVERIFY2(text.contains("(" + c.reason + ")"), qPrintable(text));
+        QVERIFY2(text.contains("Im Fenster geht nichts verloren"), qPrintable(text));
+        QVERIFY2(!QFileInfo::exists(c.path), c.what);
+    }
+
+    // In English the same, in English.
+    Translations translations;
+    translations.apply(Language::English);
+    QCoreApplication::processEvents();
+    QString english;
+    {
+        window_test::WindowMessageCollector messages;
+        QVERIFY(!lab.curvePage()->exportTo(dir.filePath("fehlt/kurve.csv")));
+        english = messages.texts.value(0);
+    }
+    translations.apply(Language::German);
+    QCoreApplication::processEvents();
+    QVERIFY2(english.startsWith("The file “" + dir.filePath("fehlt/kurve.csv") + "” could not be written ("),
+             qPrintable(english));
+    QVERIFY2(english.contains("Nothing in the window is lost"), qPrintable(english));
+}
+
+void LabExportTest::aFailedExportKeepsTheFileThatStood() {
+    LabWindow lab;
+    QVERIFY(lab.chooseGalaxy("DDO154"));
+    QTemporaryDir dir;
+    const QByteArray good = "a good file from before\n";
+    for (const QString suffix : {"csv", "png", "pdf"}) {
+        const QString path = dir.filePath("kurve." + suffix);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+        }
+        window_test::WindowMessageCollector messages;
+        bool written = true;
+        {
+            // The disk fills up after a few bytes of the new file: each kind is far longer than that.
+            const window_test::FileSizeLimit limit(good.size() + 16);
+            written = lab.curvePage()->exportTo(path);
+        }
+        QVERIFY2(!written, qPrintable(path));
+        QCOMPARE(contents(path), good);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts.front().contains("„" + path + "“"), qPrintable(messages.texts.front()));
+        // Nothing left behind beside it either.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kurve." + suffix});
+        QFile::remove(path);
+    }
 }
 
 GALAXY_QTEST(LabExportTest);
