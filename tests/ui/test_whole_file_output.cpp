@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray contents(const QString& path) {
+QByteArray outputContents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
@@ -61,15 +61,15 @@ void WholeFileOutputTest::keepsTheEarlierFileUntilTheNewOneIsWhole() {
         // Opened, then the run ends without a table: the old file stands, and nothing is left beside it.
         WholeFileOutput out(path);
         QVERIFY(out.isOpen());
-        QCOMPARE(contents(path), QByteArray("a good table\n"));
+        QCOMPARE(outputContents(path), QByteArray("a good table\n"));
     }
-    QCOMPARE(contents(path), QByteArray("a good table\n"));
+    QCOMPARE(outputContents(path), QByteArray("a good table\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"table.csv"});
 
     WholeFileOutput out(path);
     QVERIFY(out.isOpen());
     QVERIFY(out.commit("the new table\n"));
-    QCOMPARE(contents(path), QByteArray("the new table\n"));
+    QCOMPARE(outputContents(path), QByteArray("the new table\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"table.csv"});
 }
 
@@ -87,7 +87,7 @@ void WholeFileOutputTest::aDiskThatFillsUpKeepsTheEarlierFile() {
         committed = out.commit("a table longer than the disk has room for\n");
     }
     QVERIFY(!committed);
-    QCOMPARE(contents(path), QByteArray("a good table\n"));
+    QCOMPARE(outputContents(path), QByteArray("a good table\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"table.csv"});
 }
 
