@@ -38,9 +38,12 @@ common=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DGALAXY_TEST_O
 run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release "${common[@]}"
 if ((quick == 0)); then
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
-    # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety, and the layer
-    # rule's checks compile one include line each: the Release pass runs them, the sanitizer pass the rest.
-    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" "PhysicsRun\\.|^layers\\." \
+    # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety; the layer
+    # rule's checks compile one include line each; the translations, the desktop file, the install layout
+    # and the one home of the parsec are checks of files that run none of the program's code. The Release
+    # pass runs them, the sanitizer pass the rest.
+    run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" \
+        "PhysicsRun\\.|^layers\\.|^translations_complete$|^desktop_file$|^install_layout$|^model_parsec_once$" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON \
         -DGALAXY_BENCHMARKS=OFF "${common[@]}"
 fi
