@@ -747,6 +747,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Sichtbare Materie ist die Modellscheibe des Hauptfensters.</source>
         <translation>The visible matter is the model disk of the main window.</translation>
     </message>
+    <message>
+        <source>noch kein Vergleich: diese Daten haben keine Fehlerbalken</source>
+        <translation>no comparison yet: these data have no error bars</translation>
+    </message>
 </context>
 <context>
     <name>CurveFileError</name>

@@ -1,5 +1,5 @@
-// The lab's module, libgalaxy_windows.so: the lab and the disk in motion with the plotting library, for the
-// program to load when one of them is first opened. Its one export is the table of LabWindowsEntry.h.
+// The windows' module, libgalaxy_windows.so: the lab and the disk in motion with the plotting library, for
+// the program to load when one of them is first opened. Its one export is the table of WindowsEntry.h.
 
 #include "windows/WindowsEntry.h"
 

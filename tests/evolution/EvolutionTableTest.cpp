@@ -1,9 +1,10 @@
 #include "evolution/EvolutionTable.h"
 #include "EvolutionTestSupport.h"
 
+#include <QRegularExpression>
+#include <QString>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,12 +37,12 @@ TEST(EvolutionTable, ARunWritesOneRowPerTenthInTheColumnsFormats) {
     std::string line;
     std::getline(table, line);
     EXPECT_EQ(line + '\n', EvolutionTableHead);
-    const std::regex row(R"(\d+\.\d,(\d+\.\d),0\.\d{4},-?\d\.\d{6},-?\d\.\d{6})");
+    const QRegularExpression row(R"(^\d+\.\d,(\d+\.\d),0\.\d{4},-?\d\.\d{6},-?\d\.\d{6}$)");
     std::vector<std::string> rotations;
     while (std::getline(table, line)) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(line, match, row)) << line;
-        rotations.push_back(match[1]);
+        const QRegularExpressionMatch match = row.match(QString::fromStdString(line));
+        ASSERT_TRUE(match.hasMatch()) << line;
+        rotations.push_back(match.captured(1).toStdString());
     }
     EXPECT_EQ(rotations, (std::vector<std::string>{"0.0", "0.1", "0.2", "0.3"}));
 }

@@ -3,6 +3,7 @@
 #include "analysis/ModelComparisonCsv.h"
 #include "analysis/ModelDisk.h"
 #include "windows/AccessibleText.h"
+#include "windows/FileExport.h"
 #include "windows/SingleTabStop.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabModels.h"
@@ -194,6 +195,11 @@ QString ComparisonPage::csv() const {
 }
 
 bool ComparisonPage::exportTo(const QString& path) {
+    // A table of no fits (a galaxy without error bars) would be a header alone, written as if it held one.
+    if (rows_.empty())
+        return fileexport::exportFile(*this, path, [this] {
+            return fileexport::Content{{}, tr("noch kein Vergleich: diese Daten haben keine Fehlerbalken")};
+        });
     return labexport::saveCsv(*this, path, csv());
 }
 

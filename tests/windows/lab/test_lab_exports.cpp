@@ -192,6 +192,14 @@ void LabExportTest::aFailedExportSaysWhichFileAndWhy() {
     lab.comparisonPage()->compare();
     QVERIFY(!lab.landscapePage()->map());
     SamplePage sample; // a window of its own: the message goes over it
+    // A curve of the user's own without error bars: no model can be compared with it.
+    LabWindow ownCurveLab;
+    ObservedCurve bare;
+    bare.Name = "Ohne Fehler";
+    bare.Points = {{1.0, 50.0, 0.0}, {2.0, 80.0, 0.0}, {3.0, 95.0, 0.0}};
+    ownCurveLab.setOwnCurves({bare});
+    QVERIFY(ownCurveLab.chooseGalaxy("Ohne Fehler"));
+    ownCurveLab.comparisonPage()->compare();
     QTemporaryDir dir;
     const std::function<bool(const QString&)> curve = [&](const QString& path) {
         return lab.curvePage()->exportTo(path);
@@ -212,6 +220,10 @@ void LabExportTest::aFailedExportSaysWhichFileAndWhy() {
          "/proc/galaxy_modelle.csv",
          {},
          &lab},
+        {"comparison of a curve without error bars",
+         [&](const QString& path) { return ownCurveLab.comparisonPage()->exportTo(path); },
+         dir.filePath("modelle.csv"), "noch kein Vergleich: diese Daten haben keine Fehlerbalken",
+         &ownCurveLab},
         {"map not yet computed", [&](const QString& path) { return lab.landscapePage()->exportTo(path); },
          dir.filePath("karte.csv"), "noch keine Karte: erst „Berechnen“", &lab},
         {"sample not yet fitted", [&](const QString& path) { return sample.exportTo(path); },
