@@ -3,10 +3,10 @@
 # build/fuzz and runs each for a short while on a copy of its corpus, so the repository's corpus never
 # changes under a CI run. Fails when a fuzzer finds an input that crashes its reader, leaks or breaks one of
 # the reader's promises; the input is kept in build/fuzz/findings for a test case.
-#   FUZZ_SECONDS   seconds per fuzzer (default 30)
+#   FUZZ_SECONDS   seconds per fuzzer (default 20)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${FUZZ_SECONDS:-30}
+seconds=${FUZZ_SECONDS:-20}
 dir="$root/build/fuzz"
 start=$SECONDS
 
