@@ -151,6 +151,10 @@ void LandscapePage::forgetMap() {
         if (qobject_cast<QCPCurve*>(plot_->plottable(k)))
             plot_->removePlottable(k);
     plot_->legend->setVisible(false);
+    // Nothing of the forgotten map stays: not its axes' parameters, not its finished progress.
+    plot_->xAxis->setLabel(QString());
+    plot_->yAxis->setLabel(QString());
+    progress_->setValue(0);
     accessible::showText(note_, QString());
     plot_->replot();
     describeMap();

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -241,6 +242,10 @@ void LabCurvePageTest::aFitResultGoesWithItsModel() {
     QVERIFY(!map->map());
     QCOMPARE(map->plot()->graphCount(), 0);
     QVERIFY(map->findChild<QLabel*>("LabMapNote")->text().isEmpty());
+    // Nor its axes, named after the other model's parameters, nor a finished progress bar beside no map.
+    QVERIFY2(map->plot()->xAxis->label().isEmpty(), qPrintable(map->plot()->xAxis->label()));
+    QVERIFY2(map->plot()->yAxis->label().isEmpty(), qPrintable(map->plot()->yAxis->label()));
+    QCOMPARE(map->findChild<QProgressBar*>("LabMapProgress")->value(), 0);
     // A fit of the new model reports it.
     QVERIFY(panel->fit());
     QVERIFY(panel->lastFit());
