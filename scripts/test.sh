@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: first the Release build (warnings are errors), then the same
-# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-#   --quick   skip the sanitizer pass
+# Builds everything and runs every test once: the Release build (warnings are errors) builds what ships
+# and the benchmarks and runs what needs the Release build; the unit and window tests run under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+#   --quick   no sanitizer pass: the Release build builds and runs every test itself
 #   --bench   afterwards run the benchmarks of the Release build
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,17 +36,20 @@ run_suite() { # name, build dir, ctest exclusion pattern, extra cmake options...
 # read once a batch instead of once a file, which takes most of the compile time. The tests' own code is
 # compiled at -O1, which halves the test programs' compile time; the code they test keeps its level.
 common=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DGALAXY_TEST_OPTIMIZATION=-O1)
-run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release "${common[@]}"
-if ((quick == 0)); then
+if ((quick == 1)); then
+    run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DGALAXY_UNIT_TESTS=ON "${common[@]}"
+else
+    # The Release pass: the long physics runs (test suites named ...PhysicsRun), which prove results, not
+    # memory safety; the program as shipped, from outside (e2e, command_line) and as a package; the layer
+    # rule's checks, which compile one include line each; and the checks of files that run none of the
+    # program's code (the format, the translations, the desktop file, the install layout, the one home of
+    # the parsec). The unit and window tests are left to the sanitizer pass.
+    run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DGALAXY_UNIT_TESTS=OFF "${common[@]}"
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
-    # Long physics runs (test suites named ...PhysicsRun) prove results, not memory safety; the layer
-    # rule's checks compile one include line each; the translations, the desktop file, the install layout
-    # and the one home of the parsec are checks of files that run none of the program's code. The Release
-    # pass runs them, the sanitizer pass the rest.
     run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" \
-        "PhysicsRun\\.|^layers\\.|^translations_complete$|^desktop_file$|^install_layout$|^model_parsec_once$" \
+        "PhysicsRun\\.|^e2e$|^command_line$|^layers\\.|^translations_complete$|^desktop_file$|^install_layout$|^model_parsec_once$" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON \
-        -DGALAXY_BENCHMARKS=OFF "${common[@]}"
+        -DGALAXY_BENCHMARKS=OFF -DGALAXY_UNIT_TESTS=ON "${common[@]}"
 fi
 # Each fuzzer runs for a short while on its corpus (they need clang; the script says if it is missing).
 if ((quick == 0)) && [[ -f "$root/scripts/fuzz-ci.sh" ]]; then
