@@ -13,6 +13,7 @@ packages=(
     xvfb xdotool xclip x11-apps
     desktop-file-utils dpkg-dev clang-format lintian
     clang libclang-rt-dev
+    python3-emcee
 )
 if [[ "${1:-}" == "--runtime-only" ]]; then
     packages=(cmake ninja-build g++ pkg-config qt6-base-dev libalglib-dev libjpeg-dev

@@ -47,7 +47,7 @@ else
     run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DGALAXY_UNIT_TESTS=OFF "${common[@]}"
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
     run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" \
-        "PhysicsRun\\.|^e2e$|^command_line$|^layers\\.|^translations_complete$|^desktop_file$|^install_layout$|^model_parsec_once$" \
+        "^e2e$|^command_line$|^layers\\.|^translations_complete$|^desktop_file$|^install_layout$|^model_parsec_once$" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON \
         -DGALAXY_BENCHMARKS=OFF -DGALAXY_UNIT_TESTS=ON "${common[@]}"
 fi

@@ -324,8 +324,10 @@ std::pair<std::vector<double>, double> minimise(Problem& problem, std::vector<do
     return {end, sumOfSquares(residuals, 0, problem.Model->count())};
 }
 
-// Where the fit starts: the free parameters' starting values, and for a halo of two or more parameters
-// two more starts along the valley where a denser, smaller halo gives the same curve.
+// Where the fit starts: the free parameters' starting values; for a halo of two or more parameters
+// two more starts along the valley where a denser, smaller halo gives the same curve; and starts spread
+// over the decades of the halo's second parameter (the core radius or the concentration), since a
+// curve can allow two halos, a small dense core and a wide one, with the disk making up the difference.
 std::vector<std::vector<double>> startsFor(const Space& space) {
     std::vector<double> base;
     for (int index : space.Free)
@@ -349,6 +351,17 @@ std::vector<std::vector<double>> startsFor(const Space& space) {
         }
         if (changed)
             starts.push_back(moved);
+    }
+    const auto second = std::find(space.Free.begin(), space.Free.end(), GalaxyParameterCount + 1);
+    if (second != space.Free.end() && space.Ranges[*second].Log) {
+        const Range& range = space.Ranges[*second];
+        const double low = toX(range, range.Lower), high = toX(range, range.Upper);
+        constexpr int Spread = 5;
+        for (int k = 0; k < Spread; ++k) {
+            std::vector<double> moved = base;
+            moved[second - space.Free.begin()] = low + (k + 0.5) / Spread * (high - low);
+            starts.push_back(moved);
+        }
     }
     return starts;
 }
@@ -382,6 +395,23 @@ std::string_view galaxyParameterKey(int index) {
 double GalaxyFitResult::ReducedChiSquared() const {
     const int dof = DegreesOfFreedom();
     return dof > 0 ? (ChiSquaredData + ChiSquaredPrior) / dof : std::numeric_limits<double>::quiet_NaN();
+}
+
+double GalaxyFitResult::correlation(std::string_view keyA, std::string_view keyB) const {
+    int a = -1, b = -1, free = 0, k = 0;
+    for (const FittedParameter& p : Parameters)
+        if (p.Free) {
+            if (p.Key == keyA)
+                a = free;
+            if (p.Key == keyB)
+                b = free;
+            ++free;
+        }
+    k = free;
+    if (a < 0 || b < 0 || Covariance.size() != std::size_t(k) * k)
+        return 0.0;
+    const double va = Covariance[std::size_t(a * k + a)], vb = Covariance[std::size_t(b * k + b)];
+    return va > 0.0 && vb > 0.0 ? Covariance[std::size_t(a * k + b)] / std::sqrt(va * vb) : 0.0;
 }
 
 double GalaxyFitResult::Bic() const {
@@ -448,9 +478,11 @@ GalaxyFitResult fitGalaxy(const GalaxyFitRequest& request) {
                     sum += jacobian[row * n + space.Free[a]] * jacobian[row * n + space.Free[b]];
                 normal[std::size_t(a * k + b)] = sum;
             }
-        if (numerics::alglib().InvertPositiveDefinite(normal, k))
+        if (numerics::alglib().InvertPositiveDefinite(normal, k)) {
             for (int a = 0; a < k; ++a)
                 errors[a] = std::sqrt(normal[std::size_t(a * k + a)]);
+            result.Covariance = std::move(normal);
+        }
     }
     for (std::size_t index = 0; index < n; ++index) {
         FittedParameter parameter{space.Keys[index], all[index], 0.0, false, false};

@@ -94,6 +94,7 @@ struct FittedParameter {
     double Error = 0.0; // 1 sigma from the covariance at the best fit, not scaled by chi^2/dof; 0 if held
     bool Free = false;
     bool AtBound = false; // a free parameter that ended on its range's edge
+    bool Derived = false; // computed from free parameters (Error carried through their covariance)
 };
 
 struct GalaxyFitResult {
@@ -107,6 +108,10 @@ struct GalaxyFitResult {
     // BIC = chi^2_min + k ln N, with k all free parameters and N the data points.
     double Bic() const;
     std::vector<double> ModelSpeed; // km/s at each point's radius
+    // Covariance of the free parameters in the order of Parameters, row by row; empty where it is singular.
+    std::vector<double> Covariance;
+    // The correlation of two free parameters from Covariance; 0 where either is held or it is unknown.
+    double correlation(std::string_view keyA, std::string_view keyB) const;
 };
 
 // Throws std::invalid_argument with an English message for an unknown or misplaced key, a curve without

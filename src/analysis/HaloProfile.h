@@ -2,6 +2,8 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The dark halos the galaxy lab fits to observed rotation curves. Each gives its squared circular speed
 // v^2(r) in (km/s)^2 at a radius in kpc, and its derivatives with respect to its parameters for the
@@ -42,3 +44,12 @@ const HaloProfile& einastoProfile();
 std::span<const HaloProfile* const> haloProfiles();
 // The halo with that key, or nullptr.
 const HaloProfile* haloProfileByKey(std::string_view key);
+
+// The halos as Li, Lelli, McGaugh & Schombert (2020, ApJS 247, 31) fit them: every one given by V200
+// (10-500 km/s) and C200 (1-1000) with flat priors in both, the cored ones (iso, burkert) too, whose
+// density and radius then follow from the two. nullptr for a key without halo.
+const HaloProfile* publishedHaloProfile(std::string_view key);
+// For a cored halo of publishedHaloProfile, its own two parameters (density in solar masses per cubic
+// parsec, radius in kpc) by their keys in the halo's usual form; empty for the others.
+std::vector<std::pair<std::string_view, double>> coreOfVirialHalo(std::string_view key,
+                                                                  std::span<const double> p);

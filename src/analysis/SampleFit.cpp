@@ -4,6 +4,7 @@
 #include "analysis/SparcCatalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -18,6 +19,49 @@ bool hasBulge(const SparcEntry& entry) {
                        [](const VisibleComponents& c) { return c.Bulge != 0.0; });
 }
 
+// With the published priors every halo is given by V200 and C200 within the published ranges.
+const HaloProfile& haloFor(const SampleFitOptions& options) {
+    if (options.WithPriors)
+        if (const HaloProfile* published = publishedHaloProfile(options.Halo->key()))
+            return *published;
+    return *options.Halo;
+}
+
+// A cored halo fitted in V200 and C200 also reports its own density and radius, with their errors
+// carried through the covariance of the two.
+void addCoreParameters(GalaxyFitResult& result, const HaloProfile& halo) {
+    const auto v200 = std::find_if(result.Parameters.begin(), result.Parameters.end(),
+                                   [](const FittedParameter& p) { return p.Key == "v200_kms"; });
+    if (v200 == result.Parameters.end() || v200 + 1 == result.Parameters.end())
+        return;
+    const std::array<double, 2> at{v200->Value, (v200 + 1)->Value};
+    const auto core = coreOfVirialHalo(halo.key(), at);
+    if (core.empty())
+        return;
+    const std::array<double, 2> errors{v200->Error, (v200 + 1)->Error};
+    const double correlation = result.correlation("v200_kms", "c200");
+    for (std::size_t k = 0; k < core.size(); ++k) {
+        // d(derived)/d(V200, C200) by central differences, each step a millionth of the value.
+        std::array<double, 2> slope{};
+        for (int j = 0; j < 2; ++j) {
+            std::array<double, 2> up = at, down = at;
+            const double h = 1e-6 * at[j];
+            up[j] += h;
+            down[j] -= h;
+            slope[j] =
+                (coreOfVirialHalo(halo.key(), up)[k].second - coreOfVirialHalo(halo.key(), down)[k].second) /
+                (2.0 * h);
+        }
+        const double variance = slope[0] * slope[0] * errors[0] * errors[0] +
+                                slope[1] * slope[1] * errors[1] * errors[1] +
+                                2.0 * slope[0] * slope[1] * errors[0] * errors[1] * correlation;
+        FittedParameter derived{std::string(core[k].first), core[k].second,
+                                std::sqrt(std::max(variance, 0.0)), false, false};
+        derived.Derived = v200->Free || (v200 + 1)->Free;
+        result.Parameters.push_back(derived);
+    }
+}
+
 std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const SparcEntry& entry) {
     std::vector<std::string> keys;
     if (options.Free) {
@@ -25,7 +69,7 @@ std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const Spar
     } else {
         if (options.WithPriors)
             keys = {"ydisk", "ybul", "distance_mpc", "inclination_deg"};
-        for (const ProfileParameter& p : options.Halo->parameters())
+        for (const ProfileParameter& p : haloFor(options).parameters())
             keys.emplace_back(p.Key);
         // MOND has no halo to fit: without priors its one free part is the disk's mass-to-light ratio.
         if (options.Mond && !options.WithPriors)
@@ -42,13 +86,15 @@ std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const Spar
     return keys;
 }
 
-SampleFitRow fitOne(const SampleFitOptions& options, const SparcEntry& entry) {
+SampleFitRow fitOneGalaxy(const SampleFitOptions& options, const SparcEntry& entry) {
     SampleFitRow row;
     row.Galaxy = entry.Galaxy.Name;
     row.Free = freeKeysFor(options, entry);
     try {
-        row.Result = fitGalaxy(
-            {&entry.Curve, entry.Galaxy, options.Halo, row.Free, options.WithPriors, {}, options.Mond});
+        const HaloProfile& halo = haloFor(options);
+        row.Result =
+            fitGalaxy({&entry.Curve, entry.Galaxy, &halo, row.Free, options.WithPriors, {}, options.Mond});
+        addCoreParameters(*row.Result, halo);
         std::string bounds;
         for (const FittedParameter& p : row.Result->Parameters)
             if (p.AtBound)
@@ -64,6 +110,11 @@ SampleFitRow fitOne(const SampleFitOptions& options, const SparcEntry& entry) {
 }
 
 } // namespace
+
+SampleFitRow fitSampleGalaxy(const SampleFitOptions& options, const SparcEntry& entry) {
+    checkFreeKeys(options);
+    return fitOneGalaxy(options, entry);
+}
 
 const std::vector<std::string>& sampleParameterColumns() {
     // One order for every model, so tables of different models line up column for column.
@@ -81,7 +132,7 @@ void checkFreeKeys(const SampleFitOptions& options) {
     std::set<std::string, std::less<>> known;
     for (int k = 0; k < GalaxyParameterCount; ++k)
         known.emplace(galaxyParameterKey(k));
-    for (const ProfileParameter& p : options.Halo->parameters())
+    for (const ProfileParameter& p : haloFor(options).parameters())
         known.emplace(p.Key);
     if (options.Mond)
         known.emplace("a0_ms2");
@@ -102,7 +153,7 @@ std::vector<SampleFitRow> fitSample(const SampleFitOptions& options,
     std::mutex reporting;
     auto work = [&] {
         for (int i = next++; i < total; i = next++) {
-            rows[i] = fitOne(options, sample[i]);
+            rows[i] = fitOneGalaxy(options, sample[i]);
             const int finished = ++done;
             if (progress) {
                 const std::lock_guard lock(reporting);
@@ -148,7 +199,7 @@ void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vec
                     if (p.Key == key)
                         found = &p;
             out << ',' << (found ? csvNumber(found->Value) : "") << ','
-                << (found && found->Free ? csvNumber(found->Error) : "");
+                << (found && (found->Free || found->Derived) ? csvNumber(found->Error) : "");
         }
         out << ',' << row.Status << '\n';
     }

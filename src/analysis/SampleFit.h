@@ -37,6 +37,10 @@ const std::vector<std::string>& sampleParameterColumns();
 // Throws std::invalid_argument for a free key that the model does not have.
 void checkFreeKeys(const SampleFitOptions& options);
 
+// One galaxy's row of the table.
+struct SparcEntry;
+SampleFitRow fitSampleGalaxy(const SampleFitOptions& options, const SparcEntry& entry);
+
 // Fits the whole sample on up to two threads; progress(done, total) is called from the calling thread's
 // side after each galaxy (it may be called from a worker: keep it thread-safe). The rows do not depend
 // on the number of threads.

@@ -14,3 +14,9 @@ struct SparcFile {
 std::span<const SparcFile> sparcMassModelFiles();
 // The galaxy table, SPARC_Lelli2016c.mrt.
 std::string_view sparcGalaxyTableFile();
+
+// The published fits of the SPARC galaxies, compiled in from data/sparc-fits: the pseudo-isothermal and
+// NFW halos of Li, Lelli, McGaugh & Schombert (2020, ApJS 247, 31) and the radial acceleration relation
+// fitted galaxy by galaxy (Li et al. 2018, A&A 615, A3), byte for byte.
+enum class PublishedFitTable { Isothermal, Nfw, Rar };
+std::string_view publishedFitFile(PublishedFitTable table);

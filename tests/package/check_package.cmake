@@ -35,8 +35,8 @@ foreach(path ${doc}/copyright ${doc}/changelog.gz ${root}/usr/share/man/man1/gal
 endforeach()
 
 # The copyright file is machine-readable: paragraphs apart by blank lines, every licence a Files paragraph
-# names has a paragraph of its own with its text, and the bundled data's licence covers every data folder
-# and gives the citation it asks for.
+# names has a paragraph of its own with its text, every data folder is named by a Files paragraph of its
+# own, and the bundled data's citations are given.
 if(EXISTS ${doc}/copyright)
     file(READ ${doc}/copyright copyright)
     if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
@@ -54,8 +54,8 @@ if(EXISTS ${doc}/copyright)
         if(text_at EQUAL -1)
             message(SEND_ERROR "the licence ${license} has no paragraph with its text")
         endif()
-        if(license STREQUAL "CC-BY-4.0")
-            set(data_paragraph "${paragraph}")
+        if(NOT paragraph MATCHES "^\n\nFiles: \\*\n")
+            string(APPEND data_paragraph "${paragraph}")
         endif()
     endforeach()
     # Every folder of data the program embeds is named in the data's paragraph.
@@ -65,10 +65,11 @@ if(EXISTS ${doc}/copyright)
         get_filename_component(folder ${path} DIRECTORY)
         string(FIND "${data_paragraph}" "${folder}/" named_at)
         if(named_at EQUAL -1)
-            message(SEND_ERROR "the copyright file's CC-BY-4.0 paragraph does not name the data in ${folder}/")
+            message(SEND_ERROR "no paragraph of the copyright file names the data in ${folder}/")
         endif()
     endforeach()
-    foreach(credit "Lelli, F., McGaugh, S. S., & Schombert, J. M. \\(2016\\)" "doi:10.3847/0004-6256/152/6/157")
+    foreach(credit "Lelli, F., McGaugh, S. S., & Schombert, J. M. \\(2016\\)" "doi:10.3847/0004-6256/152/6/157"
+                   "ApJS 247, 31" "A&A 615, A3")
         if(NOT copyright MATCHES "${credit}")
             message(SEND_ERROR "the copyright file lacks the bundled data's credit: ${credit}")
         endif()

@@ -44,7 +44,7 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GALAXY_ADDRESS_SANITIZER)
 // From the sanitizer runtime; GCC ships no header that declares it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -107,7 +107,7 @@ MemoryUse memoryUse() {
     std::int64_t sizePages = 0, residentPages = 0;
     statm >> sizePages >> residentPages;
     use.residentBytes = residentPages * sysconf(_SC_PAGESIZE);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GALAXY_ADDRESS_SANITIZER)
     use.liveHeapBytes = std::int64_t(__sanitizer_get_current_allocated_bytes());
 #endif
     return use;
