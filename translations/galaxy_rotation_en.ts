@@ -1837,6 +1837,30 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Diese Daten haben keine Spalten für Gas, Scheibe und Bulge. Als sichtbare Materie dient dann nichts (nur Halo) oder die Modellscheibe mit Skalenlänge und Dichte der Scheibenregler des Hauptfensters.</source>
         <translation>These data have no columns for gas, disk and bulge. The visible matter is then nothing (halo alone) or the model disk with the scale length and density of the main window&apos;s disk sliders.</translation>
     </message>
+    <message>
+        <source>Veröffentlicht (Li et al. 2018, A&amp;A 615, A3; a₀ = 1,2 × 10⁻¹⁰ m/s² festgehalten):</source>
+        <translation>Published (Li et al. 2018, A&amp;A 615, A3; a₀ = 1.2 × 10⁻¹⁰ m/s² held):</translation>
+    </message>
+    <message>
+        <source>Veröffentlicht (Li et al. 2020, ApJS 247, 31; Median der Posterior):</source>
+        <translation>Published (Li et al. 2020, ApJS 247, 31; median of the posterior):</translation>
+    </message>
+    <message>
+        <source>log ρ₀ [M☉/pc³]</source>
+        <translation>log ρ₀ [M☉/pc³]</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ± %3 (hier %4: %5)</source>
+        <translation>%1 = %2 ± %3 (here %4: %5)</translation>
+    </message>
+    <message>
+        <source>innerhalb 1σ</source>
+        <translation>within 1σ</translation>
+    </message>
+    <message>
+        <source>außerhalb 1σ</source>
+        <translation>outside 1σ</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -91,6 +92,10 @@ struct PublishedCase {
     const char* Galaxy;
     const char* Model;
 };
+
+void PrintTo(const PublishedCase& c, std::ostream* out) {
+    *out << c.Galaxy << ' ' << c.Model;
+}
 
 class WithinPublishedSigma : public testing::TestWithParam<PublishedCase> {};
 

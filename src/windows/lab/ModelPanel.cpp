@@ -1,5 +1,7 @@
 #include "windows/lab/ModelPanel.h"
 
+#include "analysis/PublishedComparison.h"
+
 #include "analysis/MaximumDisk.h"
 #include "analysis/ModelDisk.h"
 #include "windows/AccessibleText.h"
@@ -405,7 +407,42 @@ void ModelPanel::report(const GalaxyFitResult& result, bool maximumDisk) {
     }
     lines << "<i>" + tr("Fehler: 1σ aus der Kovarianz am besten Fit, nicht mit χ²/Freiheitsgrad skaliert.") +
                  "</i>";
+    lines << publishedLines(result);
     accessible::showText(report_, lines.join("<br>"));
+}
+
+// The published fit of the same galaxy and model beside the lab's, with the paper to credit: the median
+// and 1σ of the published posterior, and whether the lab's value lies within it.
+QStringList ModelPanel::publishedLines(const GalaxyFitResult& result) const {
+    const LabModel chosen = model();
+    const std::optional<PublishedFitTable> table = publishedTableFor(chosen.Key);
+    if (!table || !galaxy_.Row || (chosen.Mond && *chosen.Mond != Interpolation::Rar))
+        return {};
+    const PublishedFit* published = publishedFit(*table, galaxy_.Row->Name);
+    if (!published)
+        return {};
+    const std::vector<PublishedCheck> checks = compareWithPublished(result, chosen.Key, *published);
+    if (checks.empty())
+        return {};
+    QStringList lines;
+    lines
+        << "<b>" +
+               (*table == PublishedFitTable::Rar
+                    ? tr("Veröffentlicht (Li et al. 2018, A&A 615, A3; a₀ = 1,2 × 10⁻¹⁰ m/s² festgehalten):")
+                    : tr("Veröffentlicht (Li et al. 2020, ApJS 247, 31; Median der Posterior):"))
+                   .toHtmlEscaped() +
+               "</b>";
+    for (const PublishedCheck& c : checks) {
+        const bool logarithm = c.Key == "rho0_msun_pc3";
+        const QString symbol = logarithm ? tr("log ρ₀ [M☉/pc³]") : LabText::parameterLabel(c.Key);
+        const int decimals = logarithm || std::fabs(c.Published.Value) < 100.0 ? 2 : 1;
+        lines << tr("%1 = %2 ± %3 (hier %4: %5)")
+                     .arg(symbol, LabText::decimal(c.Published.Value, decimals),
+                          LabText::decimal(c.Published.Error, decimals), LabText::decimal(c.Ours, decimals),
+                          c.Within ? tr("innerhalb 1σ") : tr("außerhalb 1σ"))
+                     .toHtmlEscaped();
+    }
+    return lines;
 }
 
 void ModelPanel::retranslate() {

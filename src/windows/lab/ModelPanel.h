@@ -3,6 +3,7 @@
 #include "windows/lab/LabGalaxy.h"
 #include "windows/lab/LabModels.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -78,6 +79,7 @@ private:
     void showValue(Row& row);
     bool runFit(bool maximumDisk);
     void report(const GalaxyFitResult& result, bool maximumDisk);
+    QStringList publishedLines(const GalaxyFitResult& result) const;
 
     QComboBox* model_ = nullptr;
     QComboBox* interpolation_ = nullptr;

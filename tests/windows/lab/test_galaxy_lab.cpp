@@ -201,8 +201,18 @@ void GalaxyLabTest::aFitFromTheWindowGivesTheNumbersOfTheFit() {
     QVERIFY(report.contains(LabText::decimal(direct.ChiSquaredData, 2)));
     QVERIFY(report.contains(LabText::decimal(direct.ReducedChiSquared(), 2)));
     QVERIFY(report.contains("nicht mit χ²/Freiheitsgrad skaliert"));
+    // The published fit of the same galaxy and halo stands beside it, credited, with the lab's own value.
+    QVERIFY(report.contains("Li et al. 2020, ApJS 247, 31"));
+    QVERIFY2(report.contains("V₂₀₀ [km/s] = 110,4 ± 2,7 (hier " +
+                             LabText::decimal(parameterOf(direct.Parameters, "v200_kms").Value, 1)),
+             qPrintable(report));
+    QVERIFY(report.contains("C₂₀₀ = 10,43 ± 1,23"));
     // The plot's model is the fit's model.
     QVERIFY(lab.curvePage()->plot()->csv().contains(QString::number(direct.ModelSpeed.front(), 'g', 8)));
+    // A model without a published table shows none.
+    panel->chooseModel("burkert");
+    panel->findChild<QPushButton*>("LabFit")->click();
+    QVERIFY(!panel->findChild<QLabel*>("LabFitReport")->text().contains("Li et al."));
 }
 
 void GalaxyLabTest::theMaximumDiskHoldsTheDiskAndFitsTheHalo() {
