@@ -1,7 +1,11 @@
 #pragma once
 
 // FFTW's functions as the numerics module hands them out (platform/NumericsModule.h), so the program links
-// no FFTW of its own and loads it only when the disk in motion first needs it.
+// no FFTW of its own and loads it only when the disk in motion or a chain's autocorrelation first needs it.
+//
+// FFTW's planner is not thread-safe; the module's planning and destroying functions take one lock that
+// every caller shares, so a window's worker thread may plan while another plans. Executing a plan needs
+// no lock.
 
 #include <fftw3.h>
 
@@ -16,6 +20,8 @@ struct FftwFunctions {
     decltype(&::fftw_execute) Execute;
     decltype(&::fftw_execute_dft_r2c) ExecuteRealToComplex;
     decltype(&::fftw_destroy_plan) DestroyPlan;
+    decltype(&::fftw_plan_dft_r2c_1d) PlanRealToComplex1d;
+    decltype(&::fftw_plan_dft_c2r_1d) PlanComplexToReal1d;
 };
 
 const FftwFunctions& fftw();

@@ -39,7 +39,7 @@ struct LeastSquaresResult {
 };
 
 // Version of the tables below; the module and the program must agree.
-inline constexpr int ModuleVersion = 1;
+inline constexpr int ModuleVersion = 2;
 
 struct AlglibFunctions {
     int Version;

@@ -8,6 +8,7 @@
 #include <optimization.h>
 #include <specialfunctions.h>
 
+#include <mutex>
 #include <string>
 
 namespace numerics {
@@ -107,9 +108,33 @@ const AlglibFunctions Alglib{
     invertPositiveDefinite,
 };
 
+// FFTW's planner keeps global state: every plan made or destroyed through the table takes this lock.
+std::mutex plannerMutex;
+
+fftw_plan planRealToComplex2d(int n0, int n1, double* in, fftw_complex* out, unsigned flags) {
+    const std::lock_guard lock(plannerMutex);
+    return fftw_plan_dft_r2c_2d(n0, n1, in, out, flags);
+}
+fftw_plan planComplexToReal2d(int n0, int n1, fftw_complex* in, double* out, unsigned flags) {
+    const std::lock_guard lock(plannerMutex);
+    return fftw_plan_dft_c2r_2d(n0, n1, in, out, flags);
+}
+fftw_plan planRealToComplex1d(int n, double* in, fftw_complex* out, unsigned flags) {
+    const std::lock_guard lock(plannerMutex);
+    return fftw_plan_dft_r2c_1d(n, in, out, flags);
+}
+fftw_plan planComplexToReal1d(int n, fftw_complex* in, double* out, unsigned flags) {
+    const std::lock_guard lock(plannerMutex);
+    return fftw_plan_dft_c2r_1d(n, in, out, flags);
+}
+void destroyPlan(fftw_plan plan) {
+    const std::lock_guard lock(plannerMutex);
+    fftw_destroy_plan(plan);
+}
+
 const FftwFunctions Fftw{
-    ModuleVersion, fftw_malloc,          fftw_free,         fftw_plan_dft_r2c_2d, fftw_plan_dft_c2r_2d,
-    fftw_execute,  fftw_execute_dft_r2c, fftw_destroy_plan,
+    ModuleVersion, fftw_malloc,          fftw_free,   planRealToComplex2d, planComplexToReal2d,
+    fftw_execute,  fftw_execute_dft_r2c, destroyPlan, planRealToComplex1d, planComplexToReal1d,
 };
 
 } // namespace
