@@ -45,7 +45,7 @@ BENCHMARK(BM_FitOneGalaxyEinasto)->Unit(benchmark::kMillisecond);
 void fitSampleWith(benchmark::State& state, const HaloProfile& halo) {
     sparcCatalogue(); // read once, outside the timing
     for (auto _ : state)
-        benchmark::DoNotOptimize(fitSample({&halo, true, std::nullopt, std::nullopt}).size());
+        benchmark::DoNotOptimize(fitSample({&halo, true, std::nullopt, std::nullopt, std::nullopt}).size());
 }
 void BM_FitSampleIso(benchmark::State& state) {
     fitSampleWith(state, isothermalProfile());

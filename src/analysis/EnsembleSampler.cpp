@@ -46,6 +46,13 @@ void splitEnsemble(Random& random, std::vector<unsigned char>& labels, std::vect
         members[labels[std::size_t(w)]].push_back(w);
 }
 
+// numpy's linear interpolation between two neighbouring ranks, in its order of operations, so the last
+// bits agree with numpy.percentile's default.
+double betweenRanks(double a, double b, double gamma) {
+    const double difference = b - a;
+    return gamma >= 0.5 ? b - difference * (1.0 - gamma) : a + difference * gamma;
+}
+
 } // namespace
 
 double SampledChain::acceptanceFraction() const {
@@ -165,10 +172,7 @@ double percentileOfSorted(std::span<const double> sorted, double percent) {
     if (below >= double(last))
         return sorted[last];
     const std::size_t lower = std::size_t(below);
-    const double gamma = rank - below;
-    const double a = sorted[lower], b = sorted[lower + 1];
-    const double difference = b - a;
-    return gamma >= 0.5 ? b - difference * (1.0 - gamma) : a + difference * gamma;
+    return betweenRanks(sorted[lower], sorted[lower + 1], rank - below);
 }
 
 ParameterSpread parameterSpread(const SampledChain& chain, int parameter, int discard) {
@@ -183,7 +187,18 @@ ParameterSpread parameterSpread(const SampledChain& chain, int parameter, int di
     for (int step = discard; step < chain.Steps; ++step)
         for (int walker = 0; walker < chain.Walkers; ++walker)
             values.push_back(chain.value(step, walker, parameter));
-    std::sort(values.begin(), values.end());
-    return {percentileOfSorted(values, 16.0), percentileOfSorted(values, 50.0),
-            percentileOfSorted(values, 84.0)};
+    // Only the two values around each percentile matter: selected in place, they are what a full sort
+    // would put there, at a fraction of its cost for the hundreds of thousands of values of a chain.
+    auto percentile = [&](double percent) {
+        const std::size_t last = values.size() - 1;
+        const std::size_t lower = std::min(last, std::size_t(std::floor(double(last) * (percent / 100.0))));
+        std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(lower), values.end());
+        const double a = values[lower];
+        if (lower == last)
+            return a;
+        const double b = *std::min_element(values.begin() + std::ptrdiff_t(lower) + 1, values.end());
+        return betweenRanks(a, b,
+                            double(last) * (percent / 100.0) - std::floor(double(last) * (percent / 100.0)));
+    };
+    return {percentile(16.0), percentile(50.0), percentile(84.0)};
 }

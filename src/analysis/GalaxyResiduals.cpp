@@ -3,6 +3,7 @@
 #include "analysis/ModelDisk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -138,10 +139,27 @@ double Residuals::chiSquared(std::span<const double> p) const {
                                  ratio,
                                  modelDisk ? &*modelDisk : nullptr};
     double sum = 0.0;
-    for (int k = 0; k < pointCount(); ++k) {
-        const double total = galaxyModelTerms(curveModel, points_[k]).total();
-        const double r = std::sqrt(std::max(total, 0.0)) * perSpeed * perError_[k] - speedPerError_[k];
-        sum += r * r;
+    const std::size_t n = points_.size();
+    constexpr std::size_t Room = 256;
+    if (!mond_ && !modelDisk && n <= Room) {
+        // Newton's sum of the components and the halo, the halo's curve in one call.
+        std::array<double, Room> radius, halo;
+        for (std::size_t k = 0; k < n; ++k)
+            radius[k] = points_[k].RadiusKpc * ratio;
+        halo_.speedSquaredAt({radius.data(), n}, curveModel.HaloParameters, {halo.data(), n});
+        const double disk = p[DiskMassToLightRatio], bulge = p[BulgeMassToLightRatio];
+        for (std::size_t k = 0; k < n; ++k) {
+            const GalaxyModelPoint& point = points_[k];
+            const double total = (point.Gas + disk * point.Disk + bulge * point.Bulge) * ratio + halo[k];
+            const double r = std::sqrt(std::max(total, 0.0)) * perSpeed * perError_[k] - speedPerError_[k];
+            sum += r * r;
+        }
+    } else {
+        for (std::size_t k = 0; k < n; ++k) {
+            const double total = galaxyModelTerms(curveModel, points_[k]).total();
+            const double r = std::sqrt(std::max(total, 0.0)) * perSpeed * perError_[k] - speedPerError_[k];
+            sum += r * r;
+        }
     }
     const FitPriors priors;
     const double dex = priors.Dex * std::numbers::ln10;

@@ -20,6 +20,12 @@ double HaloProfile::speedSquaredWithGradient(double radiusKpc, std::span<const d
     return speedSquared(radiusKpc, p);
 }
 
+void HaloProfile::speedSquaredAt(std::span<const double> radiiKpc, std::span<const double> p,
+                                 std::span<double> out) const {
+    for (std::size_t k = 0; k < radiiKpc.size(); ++k)
+        out[k] = speedSquared(radiiKpc[k], p);
+}
+
 std::span<const HaloProfile* const> haloProfiles() {
     static const std::array<const HaloProfile*, 5> list{
         &isothermalProfile(), &nfwProfile(), &burkertProfile(), &einastoProfile(), &noHaloProfile()};

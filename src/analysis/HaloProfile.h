@@ -32,6 +32,11 @@ public:
     // parameters unless a halo knows its derivatives in closed form.
     virtual double speedSquaredWithGradient(double radiusKpc, std::span<const double> p,
                                             std::span<double> gradient) const;
+    // v^2 at every radius, for one set of parameters: the posterior's sampler asks this of a whole curve
+    // hundreds of thousands of times, so a halo can work out what its parameters alone fix once per call.
+    // out has one entry per radius.
+    virtual void speedSquaredAt(std::span<const double> radiiKpc, std::span<const double> p,
+                                std::span<double> out) const;
 };
 
 const HaloProfile& noHaloProfile();

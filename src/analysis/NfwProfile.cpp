@@ -49,6 +49,20 @@ public:
         return v2;
     }
 
+    // The same sums as speedSquared, with V200^2 C200 / m(C200) and C200 10 H0 / V200 worked out once.
+    void speedSquaredAt(std::span<const double> radii, std::span<const double> p,
+                        std::span<double> out) const override {
+        const double perRadius = p[1] * 10.0 * units::observed::HubbleConstant / p[0];
+        const double scale = p[0] * p[0] * p[1] / nfwMass(p[1]);
+        for (std::size_t k = 0; k < radii.size(); ++k) {
+            const double u = radii[k] * perRadius;
+            // log(1 + u) in place of log1p above the series: 1 + u is exact to a relative 1e-16 / u,
+            // under 1e-14 here, and log takes half log1p's time.
+            const double mass = u < 1e-2 ? nfwMass(u) : std::log(1.0 + u) - u / (1.0 + u);
+            out[k] = u == 0.0 ? 0.0 : scale * mass / u;
+        }
+    }
+
 private:
     // r / r_s = r C200 10 H0 / V200.
     static double scaledRadius(double r, std::span<const double> p) {

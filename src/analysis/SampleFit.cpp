@@ -3,6 +3,8 @@
 #include "analysis/CsvNumber.h"
 #include "analysis/SparcCatalogue.h"
 
+#include "platform/Random.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -86,7 +88,44 @@ std::vector<std::string> freeKeysFor(const SampleFitOptions& options, const Spar
     return keys;
 }
 
-SampleFitRow fitOneGalaxy(const SampleFitOptions& options, const SparcEntry& entry) {
+// The posterior's percentiles, with a cored halo's own density and radius taken sample by sample.
+SampledGalaxy summarise(const PosteriorResult& posterior, const HaloProfile& halo) {
+    SampledGalaxy summary;
+    for (const PosteriorParameter& p : posterior.Parameters)
+        summary.Parameters.push_back({p.Key, p.P16, p.Median, p.P84});
+    summary.Acceptance = posterior.Acceptance;
+    summary.AutocorrelationSteps = posterior.AutocorrelationSteps;
+    summary.ChainLongEnough = posterior.ChainLongEnough;
+    summary.Steps = posterior.Chain.Steps;
+    summary.BurnIn = posterior.BurnIn;
+    int v200 = -1;
+    for (std::size_t k = 0; k + 1 < posterior.Parameters.size(); ++k)
+        if (posterior.Parameters[k].Key == "v200_kms" && posterior.Parameters[k + 1].Key == "c200")
+            v200 = int(k);
+    if (v200 < 0 || coreOfVirialHalo(halo.key(), std::array<double, 2>{100.0, 10.0}).empty())
+        return summary;
+    const SampledChain& chain = posterior.Chain;
+    std::array<std::vector<double>, 2> core;
+    std::array<std::string, 2> keys;
+    for (int step = posterior.BurnIn; step < chain.Steps; ++step)
+        for (int w = 0; w < chain.Walkers; ++w) {
+            const std::array<double, 2> at{posterior.value(step, w, v200),
+                                           posterior.value(step, w, v200 + 1)};
+            const auto values = coreOfVirialHalo(halo.key(), at);
+            for (std::size_t j = 0; j < 2; ++j) {
+                core[j].push_back(values[j].second);
+                keys[j] = std::string(values[j].first);
+            }
+        }
+    for (std::size_t j = 0; j < 2; ++j) {
+        std::sort(core[j].begin(), core[j].end());
+        summary.Parameters.push_back({keys[j], percentileOfSorted(core[j], 16.0),
+                                      percentileOfSorted(core[j], 50.0), percentileOfSorted(core[j], 84.0)});
+    }
+    return summary;
+}
+
+SampleFitRow fitOneGalaxy(const SampleFitOptions& options, const SparcEntry& entry, std::uint64_t stream) {
     SampleFitRow row;
     row.Galaxy = entry.Galaxy.Name;
     row.Free = freeKeysFor(options, entry);
@@ -95,6 +134,15 @@ SampleFitRow fitOneGalaxy(const SampleFitOptions& options, const SparcEntry& ent
         row.Result =
             fitGalaxy({&entry.Curve, entry.Galaxy, &halo, row.Free, options.WithPriors, {}, options.Mond});
         addCoreParameters(*row.Result, halo);
+        if (options.Posterior) {
+            PosteriorSettings settings = *options.Posterior;
+            settings.Seed = Random::streamSeed(settings.Seed, stream);
+            const std::optional<PosteriorResult> posterior = samplePosterior(
+                {&entry.Curve, entry.Galaxy, &halo, row.Free, options.WithPriors, {}, options.Mond},
+                settings);
+            if (posterior)
+                row.Posterior = summarise(*posterior, halo);
+        }
         std::string bounds;
         for (const FittedParameter& p : row.Result->Parameters)
             if (p.AtBound)
@@ -113,7 +161,10 @@ SampleFitRow fitOneGalaxy(const SampleFitOptions& options, const SparcEntry& ent
 
 SampleFitRow fitSampleGalaxy(const SampleFitOptions& options, const SparcEntry& entry) {
     checkFreeKeys(options);
-    return fitOneGalaxy(options, entry);
+    const std::vector<SparcEntry>& sample = sparcCatalogue();
+    const auto index = std::find_if(sample.begin(), sample.end(),
+                                    [&](const SparcEntry& e) { return e.Galaxy.Name == entry.Galaxy.Name; });
+    return fitOneGalaxy(options, entry, std::uint64_t(index - sample.begin()));
 }
 
 const std::vector<std::string>& sampleParameterColumns() {
@@ -153,7 +204,7 @@ std::vector<SampleFitRow> fitSample(const SampleFitOptions& options,
     std::mutex reporting;
     auto work = [&] {
         for (int i = next++; i < total; i = next++) {
-            rows[i] = fitOneGalaxy(options, sample[i]);
+            rows[i] = fitOneGalaxy(options, sample[i], std::uint64_t(i));
             const int finished = ++done;
             if (progress) {
                 const std::lock_guard lock(reporting);
@@ -174,12 +225,19 @@ std::vector<SampleFitRow> fitSample(const SampleFitOptions& options,
     return rows;
 }
 
-void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vector<SampleFitRow>& rows) {
+void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vector<SampleFitRow>& rows,
+                       bool posteriorColumns) {
     out << "# " << SparcCredit << "\n";
     out << "galaxy,model,free_parameters,chi2,dof,chi2_red,rms_kms";
     for (const std::string& key : sampleParameterColumns())
         out << ',' << key << ',' << key << "_err";
-    out << ",status\n";
+    out << ",status";
+    if (posteriorColumns) {
+        for (const std::string& key : sampleParameterColumns())
+            out << ',' << key << "_p16," << key << "_p84";
+        out << ",acceptance,autocorr_steps,chain_ok";
+    }
+    out << '\n';
     for (const SampleFitRow& row : rows) {
         std::string freeList;
         for (const std::string& key : row.Free)
@@ -192,15 +250,38 @@ void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vec
         } else {
             out << ",,,,";
         }
+        auto sampled = [&](const std::string& key) -> const SampledParameter* {
+            if (row.Posterior)
+                for (const SampledParameter& p : row.Posterior->Parameters)
+                    if (p.Key == key)
+                        return &p;
+            return nullptr;
+        };
         for (const std::string& key : sampleParameterColumns()) {
             const FittedParameter* found = nullptr;
             if (row.Result)
                 for (const FittedParameter& p : row.Result->Parameters)
                     if (p.Key == key)
                         found = &p;
-            out << ',' << (found ? csvNumber(found->Value) : "") << ','
-                << (found && (found->Free || found->Derived) ? csvNumber(found->Error) : "");
+            if (const SampledParameter* s = sampled(key))
+                out << ',' << csvNumber(s->Median) << ',' << csvNumber(0.5 * (s->P84 - s->P16));
+            else
+                out << ',' << (found ? csvNumber(found->Value) : "") << ','
+                    << (found && (found->Free || found->Derived) ? csvNumber(found->Error) : "");
         }
-        out << ',' << row.Status << '\n';
+        out << ',' << row.Status;
+        if (posteriorColumns) {
+            for (const std::string& key : sampleParameterColumns()) {
+                const SampledParameter* s = sampled(key);
+                out << ',' << (s ? csvNumber(s->P16) : "") << ',' << (s ? csvNumber(s->P84) : "");
+            }
+            if (row.Posterior)
+                out << ',' << csvNumber(row.Posterior->Acceptance) << ','
+                    << csvNumber(row.Posterior->AutocorrelationSteps) << ','
+                    << (row.Posterior->ChainLongEnough ? 1 : 0);
+            else
+                out << ",,,";
+        }
+        out << '\n';
     }
 }

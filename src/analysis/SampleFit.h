@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/GalaxyFit.h"
+#include "analysis/PosteriorSample.h"
 
 #include <functional>
 #include <optional>
@@ -22,12 +23,31 @@ struct SampleFitOptions {
     std::optional<std::vector<std::string>> Free;
     // MOND instead of a halo (Halo is then noHaloProfile()), with a0 held at MondA0 unless freed.
     std::optional<Interpolation> Mond;
+    // Sample each galaxy's posterior after its fit; each galaxy draws on a stream of its own of the seed,
+    // so a table does not depend on the threads.
+    std::optional<PosteriorSettings> Posterior;
+};
+
+// One parameter's posterior: its percentiles (a cored halo's density and radius too, taken sample by
+// sample from V200 and C200).
+struct SampledParameter {
+    std::string Key;
+    double P16 = 0.0, Median = 0.0, P84 = 0.0;
+};
+
+struct SampledGalaxy {
+    std::vector<SampledParameter> Parameters;
+    double Acceptance = 0.0;
+    double AutocorrelationSteps = 0.0; // NaN if unknown
+    bool ChainLongEnough = false;
+    int Steps = 0, BurnIn = 0;
 };
 
 struct SampleFitRow {
     std::string Galaxy;
     std::vector<std::string> Free; // the keys that were free for this galaxy
     std::optional<GalaxyFitResult> Result;
+    std::optional<SampledGalaxy> Posterior;
     std::string Status; // "ok", "at_bound:KEY[;KEY]", or "failed:REASON"
 };
 
@@ -49,7 +69,11 @@ std::vector<SampleFitRow> fitSample(const SampleFitOptions& options,
 
 // The table as CSV with '.' as decimal point: a comment line crediting the SPARC paper, the header, one
 // row per galaxy; a held parameter has its value and an empty error, a parameter the model lacks is empty.
-void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vector<SampleFitRow>& rows);
+// Rows with a posterior give each free parameter's median and half its 16th-84th percentile range in
+// place of the best fit and its error, and after the status NAME_p16,NAME_p84 for every parameter column
+// and acceptance,autocorr_steps,chain_ok.
+void writeSampleFitCsv(std::ostream& out, std::string_view model, const std::vector<SampleFitRow>& rows,
+                       bool posteriorColumns = false);
 
 // The credit every table and picture of SPARC data carries.
 inline constexpr std::string_view SparcCredit =

@@ -39,6 +39,12 @@ public:
         return shape_.speedSquared(r, own);
     }
 
+    void speedSquaredAt(std::span<const double> radii, std::span<const double> p,
+                        std::span<double> out) const override {
+        const std::array<double, 2> own = ownParameters(p);
+        shape_.speedSquaredAt(radii, own, out);
+    }
+
     // The chain rule through the shape's own gradient: the radius scales as V200 / C200, the density
     // as C^3 / m(C).
     double speedSquaredWithGradient(double r, std::span<const double> p,
@@ -102,6 +108,10 @@ public:
     double speedSquaredWithGradient(double r, std::span<const double> p,
                                     std::span<double> gradient) const override {
         return halo_.speedSquaredWithGradient(r, p, gradient);
+    }
+    void speedSquaredAt(std::span<const double> radii, std::span<const double> p,
+                        std::span<double> out) const override {
+        halo_.speedSquaredAt(radii, p, out);
     }
 
 private:

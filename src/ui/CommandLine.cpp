@@ -188,6 +188,19 @@ Refusal readHeadlessOption(const QString& name, const QString& value, CommandLin
                                                "(erwartet: rar, simple oder standard)."),
                              value};
         result.interpolation = value;
+    } else if (name == "--walkers" || name == "--steps") {
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        const bool walkers = name == "--walkers";
+        if (!ok ||
+            (walkers ? number < 4 || number > 1000 || number % 2 != 0 : number < 100 || number > 1000000))
+            return std::pair{
+                walkers ? QT_TRANSLATE_NOOP("CommandLine", "Ungültige Zahl der Walker für --walkers: „%1“ "
+                                                           "(erwartet: gerade Zahl von 4 bis 1000).")
+                        : QT_TRANSLATE_NOOP("CommandLine", "Ungültige Zahl der Schritte für --steps: „%1“ "
+                                                           "(erwartet: 100 bis 1000000)."),
+                value};
+        (walkers ? result.walkers : result.steps) = number;
     } else if (name == "--out") {
         if (value.isEmpty())
             return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name};
@@ -223,6 +236,12 @@ Refusal checkHeadlessCombination(const CommandLine& result, ParameterCheck hasPa
             QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all."),
             result.free ? QStringLiteral("--free")
                         : (result.publishedPriors ? QStringLiteral("--priors") : QStringLiteral("--nu"))};
+    if (!fitAll && result.posterior)
+        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all."),
+                         QStringLiteral("--posterior")};
+    if (!result.posterior && (result.walkers || result.steps))
+        return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --posterior."),
+                         result.walkers ? QStringLiteral("--walkers") : QStringLiteral("--steps")};
     if (fitAll && result.model != "mond" && result.interpolation != "rar")
         return std::pair{QT_TRANSLATE_NOOP("CommandLine", "Option %1 gilt nur mit --fit-all mond."),
                          QStringLiteral("--nu")};
@@ -271,6 +290,10 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered, 
             name = argument.left(equals);
             value = argument.mid(equals + 1);
         }
+        if (argument == "--posterior") {
+            result.posterior = true;
+            continue;
+        }
         if (argument == "--rar") {
             if (otherModeChosen(result, CommandLine::Action::Rar))
                 return refuse(ExclusiveModes, argument);
@@ -282,7 +305,7 @@ CommandLine parseCommandLine(const QStringList& arguments, Language remembered, 
             return refuse(ExclusiveModes, name);
         if (name == "--fit-all" || name == "--priors" || name == "--free" || name == "--nu" ||
             name == "--out" || name == "--evolve" || name == "--halo" || name == "--toomre-q" ||
-            name == "--stars") {
+            name == "--stars" || name == "--walkers" || name == "--steps") {
             if (!value) {
                 if (i + 1 >= arguments.size())
                     return refuse(QT_TRANSLATE_NOOP("CommandLine", "Option %1 braucht einen Wert."), name);
@@ -340,6 +363,7 @@ QString usageText(const QString& programName, Language language) {
                    "CommandLine",
                    "Aufruf: %1 [--seed N] [--lang de|en]\n"
                    "       %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv\n"
+                   "          [--posterior [--walkers N] [--steps N] [--seed N]]\n"
                    "       %1 --rar --out DATEI.csv\n"
                    "       %1 --evolve UMLÄUFE [--seed N] [--halo DICHTE,KERNRADIUS] [--toomre-q Q]\n"
                    "          [--stars start|largest] --out DATEI.csv\n"
@@ -363,6 +387,22 @@ QString usageText(const QString& programName, Language language) {
                    "    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,\n"
                    "                   inclination_deg und die des Modells)\n"
                    "    --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)\n"
+                   "    --posterior    nach der Anpassung die Posterior jeder Galaxie mit einem Ensemble-"
+                   "Sampler\n"
+                   "                   (Streckzug wie emcee) abtasten: Mediane, NAME_err = (p84 − p16)/2 "
+                   "und\n"
+                   "                   nach status NAME_p16, NAME_p84, acceptance, autocorr_steps, "
+                   "chain_ok.\n"
+                   "                   Verworfen werden die ersten fünf Autokorrelationszeiten (höchstens "
+                   "die\n"
+                   "                   halbe Kette).\n"
+                   "      --walkers N  Zahl der Walker, gerade (Standard: 32)\n"
+                   "      --steps N    Schritte je Walker (Standard: bis 50 Autokorrelationszeiten nach "
+                   "dem\n"
+                   "                   Verwerfen, höchstens 20000; chain_ok = 0, wenn das nicht "
+                   "reicht)\n"
+                   "      --seed N     Startwert; jede Galaxie zieht aus einem eigenen Strom, dieselbe\n"
+                   "                   Zahl gibt dieselbe Datei\n"
                    "  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.\n"
                    "  --evolve UMLÄUFE --out DATEI.csv  die Modellscheibe unter ihrer eigenen Schwerkraft "
                    "bewegen;\n"

@@ -25,7 +25,11 @@ struct CommandLine {
     bool publishedPriors = false;    // --priors published
     std::optional<QStringList> free; // the parameters --free names
     QString interpolation = "rar";   // --nu, for mond
-    QString outPath;                 // --out, for --fit-all, --rar and --evolve
+    // --posterior [--walkers N] [--steps N] (and --seed): each galaxy's posterior sampled after its fit.
+    bool posterior = false;
+    std::optional<int> walkers; // even, 4 .. 1000
+    std::optional<int> steps;   // 100 .. 1000000; unset: until the chain is long enough, capped
+    QString outPath;            // --out, for --fit-all, --rar and --evolve
 
     // --evolve ROTATIONS [--halo RHO,RC] [--toomre-q Q] [--stars start|largest] --out FILE (and --seed)
     double rotations = 0.0;               // 0.1 .. 100

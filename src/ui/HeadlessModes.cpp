@@ -77,14 +77,24 @@ int fitAll(const CommandLine& command, const QString& programName) {
     WholeFileOutput out(command.outPath);
     if (const auto refused = refuseUnwritable(out, command, programName))
         return *refused;
-    const SampleFitOptions options = optionsFor(command);
+    SampleFitOptions options = optionsFor(command);
+    if (command.posterior) {
+        PosteriorSettings posterior;
+        posterior.Walkers = command.walkers.value_or(posterior.Walkers);
+        posterior.Steps = command.steps;
+        posterior.Seed = command.seed.value_or(clockSeed());
+        if (!command.seed)
+            say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "Startwert %1."),
+                QString::number(posterior.Seed));
+        options.Posterior = posterior;
+    }
     const std::vector<SampleFitRow> rows = fitSample(options, [&](int done, int total) {
         if (done % 25 == 0 || done == total)
             say(command, programName, QT_TRANSLATE_NOOP("CommandLine", "%1 Galaxien angepasst."),
                 QStringLiteral("%1/%2").arg(done).arg(total));
     });
     std::ostringstream csv;
-    writeSampleFitCsv(csv, command.model.toStdString(), rows);
+    writeSampleFitCsv(csv, command.model.toStdString(), rows, command.posterior);
     return finish(out, csv.str(), command, programName);
 }
 

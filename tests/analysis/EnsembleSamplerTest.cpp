@@ -1,6 +1,7 @@
 #include "analysis/EnsembleSampler.h"
 #include "analysis/AutocorrelationTime.h"
 #include "platform/Random.h"
+#include "support/EmceeReference.h"
 
 #include <gtest/gtest.h>
 
@@ -130,75 +131,6 @@ std::vector<double> samplerStartBall(const std::vector<double>& centre, int walk
 
 // ---- The reference script ----
 
-struct SamplerScriptRun {
-    bool Available = false;
-    std::string Reason; // why not, when not available
-    std::string Output;
-};
-
-std::filesystem::path samplerTestsFolder() {
-    const char* testData = std::getenv("GALAXY_TEST_DATA");
-    return testData ? std::filesystem::path(testData)
-                    : std::filesystem::path(__FILE__).parent_path().parent_path();
-}
-
-// A scratch folder of the test's own, removed when the test ends.
-class SamplerScratch {
-public:
-    explicit SamplerScratch(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("galaxy-sampler-" + std::to_string(::getpid()) + "-" + name)) {
-        std::filesystem::create_directories(path_);
-    }
-    ~SamplerScratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Runs tests/analysis/emcee_reference.py with Debian's interpreter (the one python3-emcee is installed for;
-// another python3 may come first on the PATH), or $GALAXY_EMCEE_PYTHON.
-SamplerScriptRun samplerRunReference(const std::string& arguments, const SamplerScratch& scratch) {
-    const char* chosen = std::getenv("GALAXY_EMCEE_PYTHON");
-    const std::string python = chosen ? chosen : "/usr/bin/python3";
-    const std::filesystem::path script = samplerTestsFolder() / "analysis" / "emcee_reference.py";
-    const std::filesystem::path errors = scratch.path() / "stderr.txt";
-    const std::string command =
-        "'" + python + "' '" + script.string() + "' " + arguments + " 2>'" + errors.string() + "'";
-    SamplerScriptRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        run.Reason = "cannot start " + command;
-        return run;
-    }
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.Output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream errorFile(errors);
-    const std::string errorText((std::istreambuf_iterator<char>(errorFile)),
-                                std::istreambuf_iterator<char>());
-    if (exitCode == 127 || exitCode == 126) {
-        run.Reason = python + " cannot run (install python3, or set GALAXY_EMCEE_PYTHON)";
-        return run;
-    }
-    if (exitCode == 77) {
-        run.Reason = python + " cannot import emcee (apt-get install python3-emcee): " + run.Output;
-        return run;
-    }
-    if (exitCode != 0)
-        throw std::runtime_error("the reference script failed (exit " + std::to_string(exitCode) +
-                                 "): " + command + "\n" + errorText);
-    run.Available = true;
-    return run;
-}
-
 // The chain's steps from `discard` on, as the script reads them.
 void samplerWriteChain(const SampledChain& chain, int discard, const std::filesystem::path& file) {
     std::ofstream out(file);
@@ -254,12 +186,12 @@ TEST_P(AutocorrelationTimeAgainstEmcee, TauAndVerdictAgree) {
     const AutocorrelationTimes ours =
         integratedAutocorrelationTime(chain, c.Discard, c.WindowFactor, c.Tolerance);
 
-    SamplerScratch scratch(std::string("tau-") + c.Name);
+    ScratchFolder scratch(std::string("tau-") + c.Name);
     const std::filesystem::path file = scratch.path() / "chain.txt";
     samplerWriteChain(chain, c.Discard, file);
     std::ostringstream arguments;
     arguments << "tau '" << file.string() << "' " << c.WindowFactor << ' ' << c.Tolerance;
-    const SamplerScriptRun emcee = samplerRunReference(arguments.str(), scratch);
+    const EmceeRun emcee = runEmceeReference(arguments.str(), scratch);
     if (!emcee.Available)
         GTEST_SKIP() << emcee.Reason;
 
@@ -400,11 +332,11 @@ TEST_P(EnsembleSamplerAgainstEmcee, PercentilesAgreeWithEmceeAndTheExactOnes) {
         sampleEnsemble(c.Target, c.Dimensions, samplerStartBall(c.Centre, c.Walkers, 5), settings);
     const AutocorrelationTimes tau = integratedAutocorrelationTime(chain, c.Discard);
 
-    SamplerScratch scratch(std::string("sample-") + c.Name);
+    ScratchFolder scratch(std::string("sample-") + c.Name);
     std::ostringstream arguments;
     arguments << "sample " << c.ScriptTarget.substr(0, c.ScriptTarget.find(' ')) << ' ' << c.Walkers << ' '
               << c.Steps << ' ' << c.Discard << " 7" << c.ScriptTarget.substr(c.ScriptTarget.find(' '));
-    const SamplerScriptRun emcee = samplerRunReference(arguments.str(), scratch);
+    const EmceeRun emcee = runEmceeReference(arguments.str(), scratch);
     if (!emcee.Available)
         GTEST_SKIP() << emcee.Reason;
     std::istringstream lines(emcee.Output);

@@ -21,8 +21,8 @@ std::vector<std::string> split(const std::string& line, char separator = ',') {
 }
 
 TEST(SampleFit, WritesOneRowPerGalaxyUnderOneFixedHeader) {
-    const std::vector<SampleFitRow> rows =
-        fitSample({&isothermalProfile(), false, std::vector<std::string>{"rc_kpc"}, std::nullopt});
+    const std::vector<SampleFitRow> rows = fitSample(
+        {&isothermalProfile(), false, std::vector<std::string>{"rc_kpc"}, std::nullopt, std::nullopt});
     std::ostringstream csv;
     writeSampleFitCsv(csv, "iso", rows);
     std::istringstream lines(csv.str());
@@ -71,7 +71,8 @@ TEST(SampleFit, WritesOneRowPerGalaxyUnderOneFixedHeader) {
 }
 
 TEST(SampleFit, PublishedFreeSetWithPriorsLeavesTheBulgeOutWhereThereIsNone) {
-    const std::vector<SampleFitRow> rows = fitSample({&noHaloProfile(), true, std::nullopt, std::nullopt});
+    const std::vector<SampleFitRow> rows =
+        fitSample({&noHaloProfile(), true, std::nullopt, std::nullopt, std::nullopt});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SparcEntry& entry = sparcCatalogue()[i];
         const bool bulge = std::any_of(entry.Curve.Components.begin(), entry.Curve.Components.end(),
@@ -86,13 +87,14 @@ TEST(SampleFit, PublishedFreeSetWithPriorsLeavesTheBulgeOutWhereThereIsNone) {
 }
 
 TEST(SampleFit, RefusesAParameterTheModelLacks) {
-    EXPECT_THROW(
-        checkFreeKeys({&isothermalProfile(), false, std::vector<std::string>{"v200_kms"}, std::nullopt}),
-        std::invalid_argument);
-    EXPECT_THROW(fitSample({&nfwProfile(), false, std::vector<std::string>{"alpha"}, std::nullopt}),
+    EXPECT_THROW(checkFreeKeys({&isothermalProfile(), false, std::vector<std::string>{"v200_kms"},
+                                std::nullopt, std::nullopt}),
                  std::invalid_argument);
-    EXPECT_NO_THROW(
-        checkFreeKeys({&einastoProfile(), true, std::vector<std::string>{"alpha", "ydisk"}, std::nullopt}));
+    EXPECT_THROW(
+        fitSample({&nfwProfile(), false, std::vector<std::string>{"alpha"}, std::nullopt, std::nullopt}),
+        std::invalid_argument);
+    EXPECT_NO_THROW(checkFreeKeys(
+        {&einastoProfile(), true, std::vector<std::string>{"alpha", "ydisk"}, std::nullopt, std::nullopt}));
 }
 
 } // namespace
