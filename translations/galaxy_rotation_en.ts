@@ -379,7 +379,7 @@ Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh &amp; Sc
     --toomre-q Q   Toomres Q der Scheibe, 1.0 bis 2.5 (Standard: 1.2)
     --stars start|largest  die Scheibe des Programmstarts (Standard) oder die größte
 </source>
-        <translation>Usage: %1 [--seed N] [--lang de|en]
+        <translation type="vanished">Usage: %1 [--seed N] [--lang de|en]
        %1 --fit-all MODEL [--priors published|none] [--free LIST] --out FILE.csv
        %1 --rar --out FILE.csv
        %1 --evolve ROTATIONS [--seed N] [--halo DENSITY,CORE_RADIUS] [--toomre-q Q]
@@ -417,6 +417,102 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>%1 Umläufe gerechnet.</source>
         <translation>%1 rotations computed.</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl der Walker für --walkers: „%1“ (erwartet: gerade Zahl von 4 bis 1000).</source>
+        <translation>Invalid number of walkers for --walkers: &quot;%1&quot; (expected: an even number from 4 to 1000).</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl der Schritte für --steps: „%1“ (erwartet: 100 bis 1000000).</source>
+        <translation>Invalid number of steps for --steps: &quot;%1&quot; (expected: 100 to 1000000).</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur mit --posterior.</source>
+        <translation>Option %1 works only with --posterior.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [--seed N] [--lang de|en]
+       %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv
+          [--posterior [--walkers N] [--steps N] [--seed N]]
+       %1 --rar --out DATEI.csv
+       %1 --evolve UMLÄUFE [--seed N] [--halo DICHTE,KERNRADIUS] [--toomre-q Q]
+          [--stars start|largest] --out DATEI.csv
+Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer Galaxienscheibe.
+
+  --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis 18446744073709551615);
+               derselbe Startwert baut auf jedem Rechner dieselben Galaxien.
+               Ohne ihn kommt der Startwert von der Uhr.
+  --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.
+  --help       Diese Hilfe zeigen.
+  --version    Programmname und Version zeigen.
+
+Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh &amp; Schombert 2016):
+  --fit-all MODELL --out DATEI.csv  ein Modell an alle 175 SPARC-Galaxien anpassen;
+               MODELL: iso, nfw, burkert, einasto, none oder mond.
+    --priors published|none  die Vorgaben der veröffentlichten Anpassungen (Standard: none)
+    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,
+                   inclination_deg und die des Modells)
+    --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)
+    --posterior    nach der Anpassung die Posterior jeder Galaxie mit einem Ensemble-Sampler
+                   (Streckzug wie emcee) abtasten: Mediane, NAME_err = (p84 − p16)/2 und
+                   nach status NAME_p16, NAME_p84, acceptance, autocorr_steps, chain_ok.
+                   Verworfen werden die ersten fünf Autokorrelationszeiten (höchstens die
+                   halbe Kette).
+      --walkers N  Zahl der Walker, gerade (Standard: 32)
+      --steps N    Schritte je Walker (Standard: bis 50 Autokorrelationszeiten nach dem
+                   Verwerfen, höchstens 20000; chain_ok = 0, wenn das nicht reicht)
+      --seed N     Startwert; jede Galaxie zieht aus einem eigenen Strom, dieselbe
+                   Zahl gibt dieselbe Datei
+  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.
+  --evolve UMLÄUFE --out DATEI.csv  die Modellscheibe unter ihrer eigenen Schwerkraft bewegen;
+               je Zehntel Umlauf eine Zeile: t_myr,rotations,a2,energy_error,
+               angular_momentum_error (ein Umlauf: bei zwei Skalenlängen).
+    --halo DICHTE,KERNRADIUS  ein fester Halo (0.001 bis 0.15 Sonnenmassen/pc³, 0.5 bis
+                   7 kpc); ohne ihn bewegt sich die Scheibe allein
+    --toomre-q Q   Toomres Q der Scheibe, 1.0 bis 2.5 (Standard: 1.2)
+    --stars start|largest  die Scheibe des Programmstarts (Standard) oder die größte
+</source>
+        <translation>Usage: %1 [--seed N] [--lang de|en]
+       %1 --fit-all MODEL [--priors published|none] [--free LIST] --out FILE.csv
+          [--posterior [--walkers N] [--steps N] [--seed N]]
+       %1 --rar --out FILE.csv
+       %1 --evolve ROTATIONS [--seed N] [--halo DENSITY,CORE_RADIUS] [--toomre-q Q]
+          [--stars start|largest] --out FILE.csv
+Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a galaxy disk.
+
+  --seed N     Seed of the random generator (a whole number from 0 to 18446744073709551615);
+               the same seed builds the same galaxies on every computer.
+               Without it the seed comes from the clock.
+  --lang de|en Language of the interface; the choice also holds for later starts.
+  --help       Show this help.
+  --version    Show the program name and version.
+
+Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Schombert 2016):
+  --fit-all MODEL --out FILE.csv  fit one model to all 175 SPARC galaxies;
+               MODEL: iso, nfw, burkert, einasto, none or mond.
+    --priors published|none  the priors of the published fits (default: none)
+    --free LIST    free parameters, separated by commas (ydisk, ybul, distance_mpc,
+                   inclination_deg and the model&apos;s own)
+    --nu rar|simple|standard  interpolating function for mond (default: rar)
+    --posterior    after the fit, sample each galaxy&apos;s posterior with an ensemble sampler
+                   (stretch move as in emcee): medians, NAME_err = (p84 − p16)/2 and,
+                   after status, NAME_p16, NAME_p84, acceptance, autocorr_steps, chain_ok.
+                   The first five autocorrelation times (at most half the chain) are
+                   discarded.
+      --walkers N  number of walkers, even (default: 32)
+      --steps N    steps per walker (default: until 50 autocorrelation times after the
+                   discard, at most 20000; chain_ok = 0 when that is not enough)
+      --seed N     seed; each galaxy draws from a stream of its own, the same number gives
+                   the same file
+  --rar --out FILE.csv  write the points of the radial acceleration relation.
+  --evolve ROTATIONS --out FILE.csv  set the model disk moving under its own gravity;
+               one row per tenth of a rotation: t_myr,rotations,a2,energy_error,
+               angular_momentum_error (one rotation: at two scale lengths).
+    --halo DENSITY,CORE_RADIUS  a fixed halo (0.001 to 0.15 solar masses/pc³, 0.5 to
+                   7 kpc); without it the disk moves alone
+    --toomre-q Q   Toomre&apos;s Q of the disk, 1.0 to 2.5 (default: 1.2)
+    --stars start|largest  the disk at program start (default) or the largest
+</translation>
     </message>
 </context>
 <context>

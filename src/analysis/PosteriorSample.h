@@ -36,7 +36,8 @@ struct PosteriorResult {
     std::vector<PosteriorParameter> Parameters; // the free ones, in the fit's order
     SampledChain Chain;                         // in the sampler's coordinates (see GalaxyPosterior)
     std::vector<bool> Logarithmic;              // per free parameter: its coordinate is log10 of it
-    int BurnIn = 0;                             // the steps left out of every summary
+    int BurnIn =
+        0; // the steps left out of every summary: burnInSteps of tau estimated on the chain's second half
     double Acceptance = 0.0;
     double AutocorrelationSteps = 0.0; // the slowest parameter's, after the burn-in; NaN if unknown
     bool ChainLongEnough = false;      // at least AutocorrelationMultiple times that after the burn-in

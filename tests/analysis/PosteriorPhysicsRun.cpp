@@ -43,7 +43,7 @@ TEST(PosteriorPhysicsRun, AgreesWithEmceeOnNgc3198) {
     const SparcEntry& entry = sparcGalaxyNamed("NGC3198");
     PosteriorSettings settings;
     settings.Walkers = 64;
-    settings.Steps = 12000;
+    settings.Steps = 14000;
     settings.Seed = 7;
     const std::optional<PosteriorResult> ours =
         samplePosterior(nfwWithPublishedPriors(entry.Curve, entry.Galaxy), settings);

@@ -98,3 +98,46 @@ TEST(SampleFit, RefusesAParameterTheModelLacks) {
 }
 
 } // namespace
+
+namespace {
+
+// With posteriors, a row gives each free parameter's median and half its 16-84 range, the percentiles
+// after the status, and the chain's acceptance, autocorrelation time and verdict.
+TEST(SampleFit, PosteriorRowsGiveMediansPercentilesAndTheChainsVerdict) {
+    SampleFitOptions options{&nfwProfile(), true, std::nullopt, std::nullopt, PosteriorSettings{}};
+    options.Posterior->Steps = 300;
+    options.Posterior->Seed = 5;
+    const SampleFitRow row = fitSampleGalaxy(options, *findSparcGalaxy("DDO154"));
+    ASSERT_TRUE(row.Posterior);
+    std::ostringstream csv;
+    writeSampleFitCsv(csv, "nfw", {row}, true);
+    std::istringstream lines(csv.str());
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    const std::vector<std::string> header = split(line);
+    std::getline(lines, line);
+    const std::vector<std::string> fields = split(line);
+    ASSERT_EQ(fields.size(), header.size());
+    auto field = [&](const std::string& key) {
+        const auto at = std::find(header.begin(), header.end(), key);
+        EXPECT_NE(at, header.end()) << key;
+        return fields[std::size_t(at - header.begin())];
+    };
+    EXPECT_EQ(std::vector<std::string>(header.end() - 3, header.end()),
+              (std::vector<std::string>{"acceptance", "autocorr_steps", "chain_ok"}));
+    for (const SampledParameter& p : row.Posterior->Parameters) {
+        EXPECT_DOUBLE_EQ(std::stod(field(p.Key)), p.Median) << p.Key;
+        EXPECT_DOUBLE_EQ(std::stod(field(p.Key + "_err")), 0.5 * (p.P84 - p.P16)) << p.Key;
+        EXPECT_DOUBLE_EQ(std::stod(field(p.Key + "_p16")), p.P16) << p.Key;
+        EXPECT_DOUBLE_EQ(std::stod(field(p.Key + "_p84")), p.P84) << p.Key;
+    }
+    EXPECT_EQ(field("alpha_p16"), "");
+    EXPECT_EQ(field("chain_ok"), "0"); // 300 steps are far from 50 autocorrelation times
+    EXPECT_DOUBLE_EQ(std::stod(field("acceptance")), row.Posterior->Acceptance);
+    // The same options give the same row.
+    const SampleFitRow again = fitSampleGalaxy(options, *findSparcGalaxy("DDO154"));
+    EXPECT_EQ(again.Posterior->Parameters.front().Median, row.Posterior->Parameters.front().Median);
+}
+
+} // namespace

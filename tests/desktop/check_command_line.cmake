@@ -68,6 +68,26 @@ if(NOT status EQUAL 0 OR NOT count EQUAL 177 OR NOT header MATCHES "^galaxy,mode
     message(SEND_ERROR "--fit-all: status ${status}, ${count} lines, header '${header}', first row '${first}', "
                        "standard error:\n${err}")
 endif()
+# Posteriors: the columns after the status, and a seed that gives the same file twice.
+foreach(run 1 2)
+    execute_process(COMMAND ${PROGRAM} --fit-all nfw --priors published --posterior --steps 100 --walkers 16
+                            --seed 3 --out ${table}.${run}
+                    RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 120)
+    if(NOT status EQUAL 0)
+        message(SEND_ERROR "--posterior: status ${status}:\n${err}")
+    endif()
+endforeach()
+file(STRINGS ${table}.1 rows LIMIT_COUNT 2)
+list(GET rows 1 header)
+file(SHA256 ${table}.1 first_hash)
+file(SHA256 ${table}.2 second_hash)
+if(NOT header MATCHES ",status,ydisk_p16,ydisk_p84,.*,a0_ms2_p16,a0_ms2_p84,acceptance,autocorr_steps,chain_ok$"
+   OR NOT first_hash STREQUAL second_hash)
+    message(SEND_ERROR "--posterior: header '${header}', the same seed gave different files: ${first_hash} ${second_hash}")
+endif()
+expect_run(ARGS --fit-all nfw --posterior --walkers 7 --out ${table} STATUS 2 STDERR "--walkers.*7")
+expect_run(ARGS --fit-all nfw --steps 500 --out ${table} STATUS 2 STDERR "--steps.*--posterior")
+expect_run(ARGS --posterior STATUS 2 STDERR "--posterior.*--fit-all")
 set(points ${CMAKE_CURRENT_BINARY_DIR}/check_command_line_rar.csv)
 execute_process(COMMAND ${PROGRAM} --rar --out ${points} RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
 file(STRINGS ${points} rows LIMIT_COUNT 2)
