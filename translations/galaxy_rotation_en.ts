@@ -1614,6 +1614,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Strg+Umschalt+H holt das Hauptfenster nach vorn.</source>
         <translation>Ctrl+Shift+H brings the main window to the front.</translation>
     </message>
+    <message>
+        <source>Posterior</source>
+        <translation>Posterior</translation>
+    </message>
 </context>
 <context>
     <name>LandscapePage</name>
@@ -1843,7 +1847,7 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     </message>
     <message>
         <source>Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.</source>
-        <translation>The maximum disk needs a galaxy with a stellar disk.</translation>
+        <translation type="vanished">The maximum disk needs a galaxy with a stellar disk.</translation>
     </message>
     <message>
         <source>Diese Anpassung ist nicht möglich: zu wenige Messpunkte für die freien Parameter, oder keiner ist frei.</source>
@@ -1957,6 +1961,26 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>außerhalb 1σ</source>
         <translation>outside 1σ</translation>
     </message>
+    <message>
+        <source>Die maximale Scheibe braucht eine Sternscheibe: eine Galaxie mit Sternscheibe oder die Modellscheibe als sichtbare Materie.</source>
+        <translation>The maximum disk needs a stellar disk: a galaxy with a stellar disk, or the model disk as the visible matter.</translation>
+    </message>
+    <message>
+        <source>Maximale Scheibe: Σ₀ = %1 kg/m² bei a_D = %2 kpc festgehalten.</source>
+        <translation>Maximum disk: Σ₀ = %1 kg/m² at a_D = %2 kpc held.</translation>
+    </message>
+    <message>
+        <source>Posterior</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>Die Posterior dieser Anpassung mit einem Ensemble-Sampler abtasten (Seite „Posterior“).</source>
+        <translation>Sample the posterior of this fit with an ensemble sampler (page “Posterior”).</translation>
+    </message>
+    <message>
+        <source>Posterior abtasten</source>
+        <translation>Sample the posterior</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1991,6 +2015,113 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Abstand (kpc)</source>
         <translation>Distance (kpc)</translation>
+    </message>
+</context>
+<context>
+    <name>PosteriorPage</name>
+    <message>
+        <source>log₁₀ %1</source>
+        <translation>log₁₀ %1</translation>
+    </message>
+    <message>
+        <source>Diese Daten haben keine Fehlerbalken: ohne sie gibt es keine Posterior.</source>
+        <translation>These data have no error bars: without them there is no posterior.</translation>
+    </message>
+    <message>
+        <source>Kein Parameter ist frei: nichts abzutasten.</source>
+        <translation>No parameter is free: nothing to sample.</translation>
+    </message>
+    <message>
+        <source>Wird abgetastet …</source>
+        <translation>Sampling …</translation>
+    </message>
+    <message>
+        <source>Für diese Auswahl lässt sich keine Posterior abtasten.</source>
+        <translation>No posterior can be sampled for this choice.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 Walker × %4 Schritte, die ersten %5 verworfen.</source>
+        <translation>%1 – %2: %3 walkers × %4 steps, the first %5 discarded.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (+%3 / −%4), bester Fit %5</source>
+        <translation>%1 = %2 (+%3 / −%4), best fit %5</translation>
+    </message>
+    <message>
+        <source>Akzeptanz %1; Autokorrelationszeit %2 Schritte.</source>
+        <translation>Acceptance %1; autocorrelation time %2 steps.</translation>
+    </message>
+    <message>
+        <source>Die Kette ist kürzer als 50 Autokorrelationszeiten (nach 20000 Schritten): τ und die Perzentile sind unsicher.</source>
+        <translation>The chain is shorter than 50 autocorrelation times (after 20000 steps): τ and the percentiles are uncertain.</translation>
+    </message>
+    <message>
+        <source>Median und 16./84. Perzentil jeder Größe über alle Walker, wie in den veröffentlichten Katalogen (Li et al. 2020).</source>
+        <translation>Median and 16th/84th percentile of each quantity over all walkers, as in the published catalogues (Li et al. 2020).</translation>
+    </message>
+    <message>
+        <source>Noch keine Posterior abgetastet.</source>
+        <translation>No posterior sampled yet.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: Eckdiagramm der Posterior über %3; Histogramme auf der Diagonale, darunter die gemeinsamen Verteilungen je zweier Größen, der beste Fit rot.</source>
+        <translation>%1 – %2: corner plot of the posterior over %3; histograms on the diagonal, below them the joint distributions of each pair, the best fit in red.</translation>
+    </message>
+    <message>
+        <source>noch keine Posterior: erst „Abtasten“</source>
+        <translation>no posterior yet: “Sample” first</translation>
+    </message>
+    <message>
+        <source>Kette nach den ersten %1 verworfenen Schritten; Akzeptanz %2, Autokorrelationszeit %3 Schritte</source>
+        <translation>chain after the first %1 discarded steps; acceptance %2, autocorrelation time %3 steps</translation>
+    </message>
+    <message>
+        <source> Walker</source>
+        <translation> walkers</translation>
+    </message>
+    <message>
+        <source>Abtasten</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Zahl der Walker</source>
+        <translation>Number of walkers</translation>
+    </message>
+    <message>
+        <source>Posterior abtasten</source>
+        <translation>Sample the posterior</translation>
+    </message>
+    <message>
+        <source>Abtasten abbrechen</source>
+        <translation>Cancel the sampling</translation>
+    </message>
+    <message>
+        <source>Posterior exportieren</source>
+        <translation>Export the posterior</translation>
+    </message>
+    <message>
+        <source>Fortschritt des Abtastens</source>
+        <translation>Progress of the sampling</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Posterior</source>
+        <translation>Result of the posterior</translation>
+    </message>
+    <message>
+        <source>Eckdiagramm der Posterior</source>
+        <translation>Corner plot of the posterior</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "analysis/MaximumDisk.h"
 
+#include "analysis/ModelDisk.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,9 +31,41 @@ std::optional<double> maximumDiskRatio(const ObservedCurve& curve, double bulgeR
     return std::max(largest, 0.0);
 }
 
+std::optional<double> maximumModelDiskDensity(const ObservedCurve& curve, double scaleLengthKpc) {
+    if (!curve.HasErrors || curve.Points.empty())
+        return std::nullopt;
+    // The disk's v^2 is proportional to Sigma0: its shape at Sigma0 = 1 gives the ceiling of each point.
+    const ModelDisk unit(scaleLengthKpc, 1.0);
+    double largest = std::numeric_limits<double>::infinity();
+    for (const ObservedPoint& p : curve.Points) {
+        const double shape = unit.speedSquared(p.RadiusKpc);
+        const double ceiling = p.Speed + p.Error;
+        if (shape > 0.0)
+            largest = std::min(largest, ceiling * ceiling / shape);
+    }
+    return std::isfinite(largest) ? std::optional<double>(largest) : std::nullopt;
+}
+
 GalaxyFitResult fitMaximumDisk(GalaxyFitRequest request) {
     if (!request.Curve)
         throw std::invalid_argument("a fit needs a curve");
+    if (request.WithModelDisk) {
+        double scale =
+            modelDiskParametersAtSliders(DiskSliders::ScaleLengthStart, DiskSliders::DensityStart)[0].Start;
+        for (const auto& [key, value] : request.Held)
+            if (key == ModelDiskKeys::ScaleLength)
+                scale = value;
+        const std::optional<double> density = maximumModelDiskDensity(*request.Curve, scale);
+        if (!density)
+            throw std::invalid_argument("the maximum disk needs a curve with errors");
+        const ProfileParameter range = modelDiskParameters(scale, *density)[1];
+        std::erase_if(request.Free, [](const std::string& key) { return isModelDiskKey(key); });
+        std::erase_if(request.Held, [](const auto& entry) { return isModelDiskKey(entry.first); });
+        request.Held.emplace_back(std::string(ModelDiskKeys::ScaleLength), scale);
+        request.Held.emplace_back(std::string(ModelDiskKeys::Density),
+                                  std::clamp(*density, range.Lower, range.Upper));
+        return fitGalaxy(request);
+    }
     double bulge = FitPriors{}.BulgeMassToLight;
     for (const auto& [key, value] : request.Held)
         if (key == "ybul")

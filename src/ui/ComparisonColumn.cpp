@@ -8,6 +8,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/AccessibleValues.h"
 #include "ui/WidgetLook.h"
+#include "windows/WindowsEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,6 +244,14 @@ void ComparisonColumn::attachToFitPanel(QWidget* fitPanel, QScrollBar* scaleLeng
     auto* labKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), fitPanel, nullptr, nullptr,
                                  Qt::WidgetWithChildrenShortcut);
     connect(labKey, &QShortcut::activated, this, &ComparisonColumn::openLab);
+    // An open lab follows the disk sliders; one not opened yet takes them when it opens (and a slider's
+    // move never loads the lab's module).
+    for (QScrollBar* slider : {scaleLength5, density6})
+        connect(slider, &QScrollBar::valueChanged, this, [this] {
+            if (const WindowsFunctions* windows = openedWindowsTable())
+                windows->FollowModelDisk(parentWidget(),
+                                         LabOpening::DiskSliders{scaleLength5_->value(), density6_->value()});
+        });
 }
 
 bool ComparisonColumn::eventFilter(QObject* watched, QEvent* event) {

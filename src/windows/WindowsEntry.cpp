@@ -38,7 +38,13 @@ bool raiseWindow(QWidget* form, OpenedWindow which) {
     return true;
 }
 
-const WindowsFunctions LinkedTable{WindowsVersion, openLab, openEvolution, raiseWindow};
+void followModelDisk(QWidget* form, const LabOpening::DiskSliders& sliders) {
+    const CompanionWindows* companions = CompanionWindows::find(*form);
+    if (LabWindow* lab = companions ? companions->openedLab() : nullptr)
+        lab->setModelDisk(sliders.ScrollBar5, sliders.ScrollBar6);
+}
+
+const WindowsFunctions LinkedTable{WindowsVersion, openLab, openEvolution, raiseWindow, followModelDisk};
 
 } // namespace
 

@@ -48,8 +48,8 @@ inline constexpr QKeyCombination RaiseEvolutionKey = Qt::ControlModifier | Qt::S
 inline constexpr QKeyCombination RaiseMainWindowKey = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_H;
 
 // Version 2: a window can be raised by the other's key, and the disk in motion takes its halo from the
-// model, no longer a copy at opening.
-inline constexpr int WindowsVersion = 2;
+// model, no longer a copy at opening. Version 3: the lab follows the fit panel's disk sliders while open.
+inline constexpr int WindowsVersion = 3;
 
 struct WindowsFunctions {
     int Version;
@@ -60,6 +60,9 @@ struct WindowsFunctions {
     void (*OpenEvolution)(QWidget* form, const EvolutionOpening& opening);
     // Brings the form's window of that kind to the front if it has been opened; false if not.
     bool (*RaiseWindow)(QWidget* form, OpenedWindow which);
+    // The fit panel's disk sliders moved: the form's lab, if opened, takes them as its model disk now,
+    // not only at its next opening.
+    void (*FollowModelDisk)(QWidget* form, const LabOpening::DiskSliders& sliders);
 };
 
 // The lab's own table, as linked into a program (and handed out by the module).

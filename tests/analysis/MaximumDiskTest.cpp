@@ -1,5 +1,6 @@
 #include "analysis/MaximumDisk.h"
 #include "analysis/ModelComponents.h"
+#include "analysis/ModelDisk.h"
 #include "analysis/SparcCatalogue.h"
 #include "reference/SparcLookup.h"
 
@@ -95,5 +96,51 @@ TEST(ModelComponents, ThePartsAddUpToTheFitsModelAndChiSquared) {
         }
         EXPECT_NEAR(chi2, fit.ChiSquaredData, 1e-9 * fit.ChiSquaredData);
         EXPECT_GT(parts.RadiusKpc.back(), 0.0);
+    }
+}
+
+// With the model disk as the visible matter its central density plays the disk ratio's part: the largest
+// Sigma0 at the scale length held for which the disk nowhere rises above speed plus error. A curve that is
+// the disk itself at 0.8 kg/m^2 plus a flat halo's share allows exactly the density whose disk touches
+// the tightest ceiling; the fit then holds both of the disk's parameters and fits the halo.
+TEST(MaximumDisk, TheModelDisksDensityTakesTheRatiosPart) {
+    const ModelDisk disk(3.0, 0.8);
+    ObservedCurve curve;
+    curve.HasErrors = true;
+    curve.DistanceMpc = 10.0;
+    for (double r : {1.0, 2.0, 4.0, 6.0, 9.0, 12.0, 16.0})
+        curve.Points.push_back(
+            {r, std::sqrt(disk.speedSquared(r) + 60.0 * 60.0 * r * r / (r * r + 4.0)), 4.0});
+    const std::optional<double> density = maximumModelDiskDensity(curve, 3.0);
+    ASSERT_TRUE(density);
+    const ModelDisk unit(3.0, 1.0);
+    double tightest = INFINITY;
+    for (const ObservedPoint& p : curve.Points)
+        tightest =
+            std::min(tightest, (p.Speed + p.Error) * (p.Speed + p.Error) / unit.speedSquared(p.RadiusKpc));
+    EXPECT_DOUBLE_EQ(*density, tightest);
+    EXPECT_GT(*density, 0.8); // the halo leaves room above the true disk
+    ObservedCurve noErrors = curve;
+    noErrors.HasErrors = false;
+    EXPECT_FALSE(maximumModelDiskDensity(noErrors, 3.0));
+
+    GalaxyFitRequest request{&curve,
+                             std::nullopt,
+                             &isothermalProfile(),
+                             {"rho0_msun_pc3", "rc_kpc", "disk_sigma_kgm2"},
+                             false,
+                             {{"disk_scale_kpc", 3.0}},
+                             std::nullopt};
+    request.WithModelDisk = true;
+    const GalaxyFitResult fit = fitMaximumDisk(request);
+    for (const FittedParameter& p : fit.Parameters) {
+        if (p.Key == "disk_sigma_kgm2") {
+            EXPECT_FALSE(p.Free);
+            EXPECT_NEAR(p.Value, *density, 1e-12 * *density);
+        } else if (p.Key == "disk_scale_kpc") {
+            EXPECT_EQ(p.Value, 3.0);
+        } else if (p.Key == "rho0_msun_pc3") {
+            EXPECT_TRUE(p.Free);
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "windows/lab/GalaxyBrowser.h"
 #include "windows/lab/LandscapePage.h"
 #include "windows/lab/ModelPanel.h"
+#include "windows/lab/PosteriorPage.h"
 #include "windows/lab/RarPage.h"
 #include "windows/lab/SamplePage.h"
 #include "windows/lab/TeacherNotesPage.h"
@@ -42,8 +43,10 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tullyFisher_ = new TullyFisherPage;
     landscape_ = new LandscapePage(curve_->panel());
     comparison_ = new ComparisonPage(curve_->panel());
+    posterior_ = new PosteriorPage(curve_->panel());
     ownPages_ = {{curve_, QT_TR_NOOP("Rotationskurve")},
                  {landscape_, QT_TR_NOOP("χ²-Landschaft")},
+                 {posterior_, QT_TR_NOOP("Posterior")},
                  {comparison_, QT_TR_NOOP("Modellvergleich")},
                  {new SamplePage, QT_TR_NOOP("Alle auf einmal")},
                  {rar_, QT_TR_NOOP("Beschleunigungsrelation")},
@@ -51,6 +54,10 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                  {new TeacherNotesPage, QT_TR_NOOP("Hinweise für Lehrkräfte")}};
     for (const auto& [page, title] : ownPages_)
         addPage(page, tr(title));
+    connect(curve_->panel(), &ModelPanel::posteriorAsked, this, [this] {
+        pages_->setCurrentWidget(posterior_);
+        posterior_->start();
+    });
     connect(pageTabs_, &QTabBar::currentChanged, pages_, &QTabWidget::setCurrentIndex);
     connect(pages_, &QTabWidget::currentChanged, pageTabs_, &QTabBar::setCurrentIndex);
 
@@ -69,6 +76,7 @@ LabWindow::LabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         curve_->setGalaxy(galaxy);
         landscape_->setGalaxy(galaxy);
         comparison_->setGalaxy(galaxy);
+        posterior_->setGalaxy(galaxy);
         // An own curve is no point of the SPARC diagrams: they ring nothing then.
         const QString name = galaxy.Row ? QString::fromStdString(galaxy.Row->Name) : QString();
         rar_->setHighlightedGalaxy(name);
@@ -122,5 +130,6 @@ void LabWindow::retranslate() {
     curve_->retranslate();
     landscape_->retranslate();
     comparison_->retranslate();
+    posterior_->retranslate();
     accessible::nameQtParts(*this);
 }

@@ -14,6 +14,7 @@ class ComparisonPage;
 class CurvePage;
 class LandscapePage;
 class GalaxyBrowser;
+class PosteriorPage;
 class RarPage;
 class TullyFisherPage;
 
@@ -39,6 +40,7 @@ public:
     CurvePage* curvePage() const { return curve_; }
     LandscapePage* landscapePage() const { return landscape_; }
     ComparisonPage* comparisonPage() const { return comparison_; }
+    PosteriorPage* posteriorPage() const { return posterior_; }
     RarPage* rarPage() const { return rar_; }
     TullyFisherPage* tullyFisherPage() const { return tullyFisher_; }
     QTabWidget* pages() const { return pages_; }
@@ -55,6 +57,7 @@ private:
     CurvePage* curve_ = nullptr;
     LandscapePage* landscape_ = nullptr;
     ComparisonPage* comparison_ = nullptr;
+    PosteriorPage* posterior_ = nullptr;
     RarPage* rar_ = nullptr;
     TullyFisherPage* tullyFisher_ = nullptr;
     std::vector<std::pair<QWidget*, const char*>> ownPages_; // the lab's own pages and their German titles

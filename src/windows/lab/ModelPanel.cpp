@@ -59,6 +59,8 @@ ModelPanel::ModelPanel(QWidget* parent)
     priors_->setChecked(true);
     fit_ = new QPushButton(this);
     fit_->setObjectName("LabFit");
+    posterior_ = new QPushButton(this);
+    posterior_->setObjectName("LabPosterior");
     maximumDisk_ = new QPushButton(this);
     maximumDisk_->setObjectName("LabMaximumDisk");
     report_ = new QLabel(this);
@@ -75,6 +77,7 @@ ModelPanel::ModelPanel(QWidget* parent)
     top->addWidget(interpolation_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(fit_);
+    buttons->addWidget(posterior_);
     buttons->addWidget(maximumDisk_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +114,7 @@ ModelPanel::ModelPanel(QWidget* parent)
     });
     connect(fit_, &QPushButton::clicked, this, &ModelPanel::fit);
     connect(maximumDisk_, &QPushButton::clicked, this, &ModelPanel::fitMaximumDisk);
+    connect(posterior_, &QPushButton::clicked, this, &ModelPanel::posteriorAsked);
     buildRows(false);
 }
 
@@ -244,7 +248,7 @@ void ModelPanel::orderTabStops() {
         chain.push_back(row.Slider);
         chain.push_back(row.Free);
     }
-    chain.insert(chain.end(), {priors_, fit_, maximumDisk_});
+    chain.insert(chain.end(), {priors_, fit_, posterior_, maximumDisk_});
     for (std::size_t k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
@@ -362,19 +366,17 @@ bool ModelPanel::runFit(bool maximumDisk) {
         emit parametersChanged();
         return true;
     } catch (const std::invalid_argument&) {
-        accessible::showText(report_, maximumDisk
-                                          ? tr("Die maximale Scheibe braucht eine Galaxie mit Sternscheibe.")
-                                          : tr("Diese Anpassung ist nicht möglich: zu wenige Messpunkte für "
-                                               "die freien Parameter, oder keiner ist frei."));
+        accessible::showText(
+            report_, maximumDisk ? tr("Die maximale Scheibe braucht eine Sternscheibe: eine Galaxie "
+                                      "mit Sternscheibe oder die Modellscheibe als sichtbare Materie.")
+                                 : tr("Diese Anpassung ist nicht möglich: zu wenige Messpunkte für "
+                                      "die freien Parameter, oder keiner ist frei."));
         return false;
     }
 }
 
 void ModelPanel::report(const GalaxyFitResult& result, bool maximumDisk) {
     QStringList lines;
-    if (maximumDisk)
-        lines << tr("Maximale Scheibe: Υ_Scheibe = %1 festgehalten.")
-                     .arg(LabText::significant(result.Parameters[DiskMassToLightRatio].Value));
     double diskScale = 0.0, diskDensity = 0.0;
     for (const FittedParameter& p : result.Parameters) {
         if (p.Key == ModelDiskKeys::ScaleLength)
@@ -382,6 +384,13 @@ void ModelPanel::report(const GalaxyFitResult& result, bool maximumDisk) {
         if (p.Key == ModelDiskKeys::Density)
             diskDensity = p.Value;
     }
+    if (maximumDisk && diskScale > 0.0)
+        lines << tr("Maximale Scheibe: Σ₀ = %1 kg/m² bei a_D = %2 kpc festgehalten.")
+                     .arg(LabText::significant(diskDensity), LabText::significant(diskScale))
+                     .toHtmlEscaped();
+    else if (maximumDisk)
+        lines << tr("Maximale Scheibe: Υ_Scheibe = %1 festgehalten.")
+                     .arg(LabText::significant(result.Parameters[DiskMassToLightRatio].Value));
     if (diskScale > 0.0)
         lines << tr("Sichtbare Materie: die Modellscheibe, a_D = %1 kpc, Σ₀ = %2 kg/m².")
                      .arg(LabText::significant(diskScale), LabText::significant(diskDensity))
@@ -464,11 +473,16 @@ void ModelPanel::retranslate() {
     priors_->setText(tr("Priors wie Li et al. 2020"));
     fit_->setText(tr("Anpassen"));
     maximumDisk_->setText(tr("Maximale Scheibe"));
+    posterior_->setText(tr("Posterior"));
+    posterior_->setToolTip(tr("Die Posterior dieser Anpassung mit einem Ensemble-Sampler abtasten (Seite "
+                              "„Posterior“)."));
     model_->setAccessibleName(tr("Modell"));
     interpolation_->setAccessibleName(tr("Interpolationsfunktion von MOND"));
     priors_->setAccessibleName(tr("Priors wie Li et al. 2020"));
     fit_->setAccessibleName(tr("Anpassen"));
     maximumDisk_->setAccessibleName(tr("Maximale Scheibe anpassen"));
+    posterior_->setAccessibleName(tr("Posterior abtasten"));
+    posterior_->setAccessibleDescription(posterior_->toolTip());
     report_->setAccessibleName(tr("Ergebnis der Anpassung"));
     for (Row& row : rows_) {
         row.Free->setText(tr("frei"));

@@ -61,6 +61,8 @@ signals:
     // Another model (or MOND's interpolation) was chosen: fits made before were of another model and are
     // gone, here and on every page that showed one.
     void modelChanged();
+    // "Posterior" was pressed: the lab samples the panel's fit on its posterior page.
+    void posteriorAsked();
 
 private:
     struct Row {
@@ -90,6 +92,7 @@ private:
     QCheckBox* priors_ = nullptr;
     QPushButton* fit_ = nullptr;
     QPushButton* maximumDisk_ = nullptr;
+    QPushButton* posterior_ = nullptr;
     QLabel* report_ = nullptr;
     std::vector<Row> rows_;
     std::vector<LabModel> models_;

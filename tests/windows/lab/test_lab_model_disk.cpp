@@ -261,6 +261,11 @@ void LabModelDiskTest::theMainWindowHandsOverItsDiskSliders() {
     lab->setModelDisk(200, 20);
     QCOMPARE(valueOfKey(panel->parameters(), ModelDiskKeys::ScaleLength), diskScaleLengthKpc(200));
     QVERIFY(plottedDisk(*lab->curvePage())[5] != before);
+    // While the lab is open it follows the sliders themselves, without being opened again.
+    form.ScrollBar5->setValue(250);
+    QCOMPARE(valueOfKey(panel->parameters(), ModelDiskKeys::ScaleLength), diskScaleLengthKpc(250));
+    form.ScrollBar6->setValue(60);
+    QCOMPARE(valueOfKey(panel->parameters(), ModelDiskKeys::Density), diskSurfaceDensity(60));
     lab->close();
 }
 
