@@ -261,19 +261,30 @@ void PosteriorPage::drawCorner() {
         const double t = (x - ranges[std::size_t(k)].lower) / ranges[std::size_t(k)].size();
         return std::clamp(int(t * HistogramBins), 0, HistogramBins - 1);
     };
-    auto* margins = new QCPMarginGroup(plot_);
+    // The panels of a column share their side margins and those of a row their top and bottom ones, so
+    // the panels line up although only the outer ones carry tick labels and names.
+    std::vector<QCPMarginGroup*> columns, rows;
+    for (int k = 0; k < d; ++k) {
+        columns.push_back(new QCPMarginGroup(plot_));
+        rows.push_back(new QCPMarginGroup(plot_));
+    }
+    grid->setColumnSpacing(2);
+    grid->setRowSpacing(2);
     for (int row = 0; row < d; ++row)
         for (int column = 0; column <= row; ++column) {
             auto* rect = new QCPAxisRect(plot_);
             grid->addElement(row, column, rect);
-            rect->setMarginGroup(QCP::msLeft | QCP::msBottom, margins);
+            rect->setMarginGroup(QCP::msLeft | QCP::msRight, columns[std::size_t(column)]);
+            rect->setMarginGroup(QCP::msTop | QCP::msBottom, rows[std::size_t(row)]);
             QCPAxis* x = rect->axis(QCPAxis::atBottom);
             QCPAxis* y = rect->axis(QCPAxis::atLeft);
             for (QCPAxis* axis : {x, y}) {
                 axis->setTickLabelFont(small);
                 axis->setLabelFont(small);
-                axis->ticker()->setTickCount(3);
+                axis->ticker()->setTickCount(2);
             }
+            // Slanted, the numbers of neighbouring panels leave each other room.
+            x->setTickLabelRotation(30);
             x->setRange(ranges[std::size_t(column)]);
             x->setTickLabels(row == d - 1);
             if (row == d - 1)
@@ -395,7 +406,10 @@ void PosteriorPage::retranslate() {
     progress_->setAccessibleName(tr("Fortschritt des Abtastens"));
     summary_->setAccessibleName(tr("Ergebnis der Posterior"));
     plot_->setAccessibleName(tr("Eckdiagramm der Posterior"));
-    if (posterior_)
+    // The summary and the plot's axis names are in the interface's language too.
+    if (posterior_) {
         showSummary();
+        drawCorner();
+    }
     describePlot();
 }
