@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Unbekanntes Modell für --fit-all: „%1“ (erwartet: iso, nfw, burkert, einasto, none oder mond).</source>
-        <translation>Unknown model for --fit-all: &quot;%1&quot; (expected: iso, nfw, burkert, einasto, none or mond).</translation>
+        <translation type="vanished">Unknown model for --fit-all: &quot;%1&quot; (expected: iso, nfw, burkert, einasto, none or mond).</translation>
     </message>
     <message>
         <source>Unbekannte Vorgabe für --priors: „%1“ (erwartet: published oder none).</source>
@@ -472,7 +472,7 @@ Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh &amp; Sc
     --toomre-q Q   Toomres Q der Scheibe, 1.0 bis 2.5 (Standard: 1.2)
     --stars start|largest  die Scheibe des Programmstarts (Standard) oder die größte
 </source>
-        <translation>Usage: %1 [--seed N] [--lang de|en]
+        <translation type="vanished">Usage: %1 [--seed N] [--lang de|en]
        %1 --fit-all MODEL [--priors published|none] [--free LIST] --out FILE.csv
           [--posterior [--walkers N] [--steps N] [--seed N]]
        %1 --rar --out FILE.csv
@@ -490,6 +490,98 @@ Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a gal
 Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Schombert 2016):
   --fit-all MODEL --out FILE.csv  fit one model to all 175 SPARC galaxies;
                MODEL: iso, nfw, burkert, einasto, none or mond.
+    --priors published|none  the priors of the published fits (default: none)
+    --free LIST    free parameters, separated by commas (ydisk, ybul, distance_mpc,
+                   inclination_deg and the model&apos;s own)
+    --nu rar|simple|standard  interpolating function for mond (default: rar)
+    --posterior    after the fit, sample each galaxy&apos;s posterior with an ensemble sampler
+                   (stretch move as in emcee): medians, NAME_err = (p84 − p16)/2 and,
+                   after status, NAME_p16, NAME_p84, acceptance, autocorr_steps, chain_ok.
+                   The first five autocorrelation times (at most half the chain) are
+                   discarded.
+      --walkers N  number of walkers, even (default: 32)
+      --steps N    steps per walker (default: until 50 autocorrelation times after the
+                   discard, at most 20000; chain_ok = 0 when that is not enough)
+      --seed N     seed; each galaxy draws from a stream of its own, the same number gives
+                   the same file
+  --rar --out FILE.csv  write the points of the radial acceleration relation.
+  --evolve ROTATIONS --out FILE.csv  set the model disk moving under its own gravity;
+               one row per tenth of a rotation: t_myr,rotations,a2,energy_error,
+               angular_momentum_error (one rotation: at two scale lengths).
+    --halo DENSITY,CORE_RADIUS  a fixed halo (0.001 to 0.15 solar masses/pc³, 0.5 to
+                   7 kpc); without it the disk moves alone
+    --toomre-q Q   Toomre&apos;s Q of the disk, 1.0 to 2.5 (default: 1.2)
+    --stars start|largest  the disk at program start (default) or the largest
+</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Modell für --fit-all: „%1“ (erwartet: iso, nfw, nfw-lcdm, burkert, einasto, none oder mond).</source>
+        <translation>Unknown model for --fit-all: &quot;%1&quot; (expected: iso, nfw, nfw-lcdm, burkert, einasto, none or mond).</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [--seed N] [--lang de|en]
+       %1 --fit-all MODELL [--priors published|none] [--free LISTE] --out DATEI.csv
+          [--posterior [--walkers N] [--steps N] [--seed N]]
+       %1 --rar --out DATEI.csv
+       %1 --evolve UMLÄUFE [--seed N] [--halo DICHTE,KERNRADIUS] [--toomre-q Q]
+          [--stars start|largest] --out DATEI.csv
+Rotationsgeschwindigkeiten in einer Nebelrad: ein Lehrprogramm zur Rotation einer Galaxienscheibe.
+
+  --seed N     Startwert des Zufallsgenerators (ganze Zahl von 0 bis 18446744073709551615);
+               derselbe Startwert baut auf jedem Rechner dieselben Galaxien.
+               Ohne ihn kommt der Startwert von der Uhr.
+  --lang de|en Sprache der Oberfläche; die Wahl gilt auch für die nächsten Starts.
+  --help       Diese Hilfe zeigen.
+  --version    Programmname und Version zeigen.
+
+Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh &amp; Schombert 2016):
+  --fit-all MODELL --out DATEI.csv  ein Modell an alle 175 SPARC-Galaxien anpassen;
+               MODELL: iso, nfw, nfw-lcdm, burkert, einasto, none oder mond;
+               nfw-lcdm: NFW mit den Vorgaben der Simulationen (Konzentration–Masse
+               nach Dutton &amp; Macciò 2014, Sternmasse–Halomasse nach Moster et al. 2013).
+    --priors published|none  die Vorgaben der veröffentlichten Anpassungen (Standard: none)
+    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,
+                   inclination_deg und die des Modells)
+    --nu rar|simple|standard  Interpolationsfunktion für mond (Standard: rar)
+    --posterior    nach der Anpassung die Posterior jeder Galaxie mit einem Ensemble-Sampler
+                   (Streckzug wie emcee) abtasten: Mediane, NAME_err = (p84 − p16)/2 und
+                   nach status NAME_p16, NAME_p84, acceptance, autocorr_steps, chain_ok.
+                   Verworfen werden die ersten fünf Autokorrelationszeiten (höchstens die
+                   halbe Kette).
+      --walkers N  Zahl der Walker, gerade (Standard: 32)
+      --steps N    Schritte je Walker (Standard: bis 50 Autokorrelationszeiten nach dem
+                   Verwerfen, höchstens 20000; chain_ok = 0, wenn das nicht reicht)
+      --seed N     Startwert; jede Galaxie zieht aus einem eigenen Strom, dieselbe
+                   Zahl gibt dieselbe Datei
+  --rar --out DATEI.csv  die Punkte der radialen Beschleunigungsrelation schreiben.
+  --evolve UMLÄUFE --out DATEI.csv  die Modellscheibe unter ihrer eigenen Schwerkraft bewegen;
+               je Zehntel Umlauf eine Zeile: t_myr,rotations,a2,energy_error,
+               angular_momentum_error (ein Umlauf: bei zwei Skalenlängen).
+    --halo DICHTE,KERNRADIUS  ein fester Halo (0.001 bis 0.15 Sonnenmassen/pc³, 0.5 bis
+                   7 kpc); ohne ihn bewegt sich die Scheibe allein
+    --toomre-q Q   Toomres Q der Scheibe, 1.0 bis 2.5 (Standard: 1.2)
+    --stars start|largest  die Scheibe des Programmstarts (Standard) oder die größte
+</source>
+        <translation>Usage: %1 [--seed N] [--lang de|en]
+       %1 --fit-all MODEL [--priors published|none] [--free LIST] --out FILE.csv
+          [--posterior [--walkers N] [--steps N] [--seed N]]
+       %1 --rar --out FILE.csv
+       %1 --evolve ROTATIONS [--seed N] [--halo DENSITY,CORE_RADIUS] [--toomre-q Q]
+          [--stars start|largest] --out FILE.csv
+Rotation Speeds in a Galaxy Disk: a teaching program about the rotation of a galaxy disk.
+
+  --seed N     Seed of the random generator (a whole number from 0 to 18446744073709551615);
+               the same seed builds the same galaxies on every computer.
+               Without it the seed comes from the clock.
+  --lang de|en Language of the interface; the choice also holds for later starts.
+  --help       Show this help.
+  --version    Show the program name and version.
+
+Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Schombert 2016):
+  --fit-all MODEL --out FILE.csv  fit one model to all 175 SPARC galaxies;
+               MODEL: iso, nfw, nfw-lcdm, burkert, einasto, none or mond;
+               nfw-lcdm: NFW with the simulations&apos; priors (concentration–mass after
+               Dutton &amp; Macciò 2014, stellar mass–halo mass after Moster et al. 2013).
     --priors published|none  the priors of the published fits (default: none)
     --free LIST    free parameters, separated by commas (ydisk, ybul, distance_mpc,
                    inclination_deg and the model&apos;s own)
@@ -1571,6 +1663,10 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
         <source>Σ₀</source>
         <translation>Σ₀</translation>
     </message>
+    <message>
+        <source>NFW mit ΛCDM-Vorgaben</source>
+        <translation>NFW with ΛCDM priors</translation>
+    </message>
 </context>
 <context>
     <name>LabWindow</name>
@@ -2582,6 +2678,14 @@ Without a window, for preparing material (data: SPARC, Lelli, McGaugh &amp; Scho
     <message>
         <source>Hinweise für Lehrkräfte</source>
         <translation>Notes for teachers</translation>
+    </message>
+    <message>
+        <source>NFW mit ΛCDM-Vorgaben</source>
+        <translation>NFW with ΛCDM priors</translation>
+    </message>
+    <message>
+        <source>Das Modell „NFW mit ΛCDM-Vorgaben“ hält den Halo an das, was kosmologische Simulationen erwarten, wie bei Li et al. 2020: Die Konzentration folgt der Konzentrations-Masse-Relation von Dutton &amp; Macciò 2014, log C₂₀₀ = 0,905 − 0,101 log(M₂₀₀ / 10¹² h⁻¹ M☉) mit 0,11 dex Streuung, und die Sternmasse Υ·L der Sternmasse-Halomasse-Relation von Moster et al. 2013, M*/M₂₀₀ = 2N [(M₂₀₀/M₁)^−β + (M₂₀₀/M₁)^γ]⁻¹ mit log M₁ = 11,59, N = 0,0351, β = 1,376, γ = 0,608 und 0,15 dex Streuung; M₂₀₀ = V₂₀₀³/(10 G H₀), beide Relationen umgerechnet auf H₀ = 73 km/s/Mpc. Wie weit χ² gegenüber dem freien NFW-Halo steigt, zeigt, wie weit eine Galaxie von den Halos der Simulationen entfernt liegt; bei vielen Zwerggalaxien ist das weit.</source>
+        <translation>The model “NFW with ΛCDM priors” holds the halo to what cosmological simulations expect, as Li et al. 2020 do: its concentration follows the concentration–mass relation of Dutton &amp; Macciò 2014, log C₂₀₀ = 0.905 − 0.101 log(M₂₀₀ / 10¹² h⁻¹ M☉) with 0.11 dex scatter, and its stellar mass Υ·L the stellar-to-halo-mass relation of Moster et al. 2013, M*/M₂₀₀ = 2N [(M₂₀₀/M₁)^−β + (M₂₀₀/M₁)^γ]⁻¹ with log M₁ = 11.59, N = 0.0351, β = 1.376, γ = 0.608 and 0.15 dex scatter; M₂₀₀ = V₂₀₀³/(10 G H₀), both relations converted to H₀ = 73 km/s/Mpc. How far χ² rises above that of the free NFW halo shows how far a galaxy lies from the halos of the simulations; for many dwarf galaxies it is far.</translation>
     </message>
 </context>
 <context>

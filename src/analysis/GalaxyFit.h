@@ -86,6 +86,10 @@ struct GalaxyFitRequest {
     // (and a0), held at the fit panel's starting sliders unless given in Held or free. The disk is a
     // model in kpc: it moves with the distance like the halo, not with the data's components.
     bool WithModelDisk = false;
+    // The priors of cosmological simulations on an NFW halo (analysis/CosmologicalPriors.h): the
+    // concentration-mass relation and the stellar-to-halo-mass relation, each as one more residual. Only
+    // for a halo given by V200 and C200 (NFW); the second needs the table's luminosity.
+    bool CosmologicalPriors = false;
 };
 
 struct FittedParameter {

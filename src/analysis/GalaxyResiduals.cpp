@@ -32,6 +32,23 @@ Residuals::Residuals(const GalaxyFitRequest& request, const Space& space)
         distanceError_ = request.Galaxy->DistanceErrorMpc;
         inclinationError_ = request.Galaxy->InclinationErrorDeg;
     }
+    if (request.CosmologicalPriors) {
+        const auto halo = request.Halo->parameters();
+        if (halo.size() < 2 || halo[0].Key != "v200_kms" || halo[1].Key != "c200")
+            throw std::invalid_argument("the simulations' priors are priors on an NFW halo's V200 and C200");
+        cosmology_ = true;
+        // The bulge's share of the light: its share of the squared speed at the outermost radius.
+        double bulgeShare = 0.0;
+        if (!points_.empty()) {
+            const GalaxyModelPoint& last = points_.back();
+            const double disk = std::max(last.Disk, 0.0), bulge = std::max(last.Bulge, 0.0);
+            if (disk + bulge > 0.0)
+                bulgeShare = bulge / (disk + bulge);
+        }
+        if (request.Galaxy && request.Galaxy->Luminosity > 0.0)
+            light_ = cosmology::splitLuminosity(*request.Galaxy, bulgeShare);
+        cosmologyCount_ = light_.Disk + light_.Bulge > 0.0 ? 2 : 1;
+    }
     if (request.WithPriors) {
         auto freeKey = [&](int index) {
             return std::find(space.Free.begin(), space.Free.end(), index) != space.Free.end();
@@ -115,6 +132,32 @@ void Residuals::evaluate(const std::vector<double>& p, double* out, double* jaco
         prior(DistanceMpc, (p[2] - distance0_) / distanceError_, 1.0 / distanceError_);
     if (priorOn_[InclinationDeg])
         prior(InclinationDeg, (p[3] - inclination0_) / inclinationError_, 1.0 / inclinationError_);
+    // The simulations' priors on the halo: each residual depends on several parameters.
+    for (const cosmology::Residual& r : cosmologicalResiduals(p)) {
+        out[row] = r.Value;
+        if (jacobian) {
+            double* line = jacobian + row * n;
+            std::fill(line, line + n, 0.0);
+            line[DiskMassToLightRatio] = r.Derivatives[0];
+            line[BulgeMassToLightRatio] = r.Derivatives[1];
+            line[DistanceMpc] = r.Derivatives[2] / distance0_;
+            line[GalaxyParameterCount] = r.Derivatives[3];
+            line[GalaxyParameterCount + 1] = r.Derivatives[4];
+        }
+        ++row;
+    }
+}
+
+std::vector<cosmology::Residual> Residuals::cosmologicalResiduals(std::span<const double> p) const {
+    std::vector<cosmology::Residual> residuals;
+    if (!cosmology_)
+        return residuals;
+    const double v200 = p[GalaxyParameterCount], c200 = p[GalaxyParameterCount + 1];
+    residuals.push_back(cosmology::concentrationResidual(v200, c200));
+    if (const auto stars = cosmology::stellarMassResidual(p[DiskMassToLightRatio], p[BulgeMassToLightRatio],
+                                                          p[DistanceMpc] / distance0_, v200, light_))
+        residuals.push_back(*stars);
+    return residuals;
 }
 
 double Residuals::unweightedDeviation(int k, double model, const std::vector<double>& p) const {
@@ -172,6 +215,8 @@ double Residuals::chiSquared(std::span<const double> p) const {
         add((p[2] - distance0_) / distanceError_);
     if (priorOn_[InclinationDeg])
         add((p[3] - inclination0_) / inclinationError_);
+    for (const cosmology::Residual& r : cosmologicalResiduals(p))
+        add(r.Value);
     return sum;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/CosmologicalPriors.h"
 #include "analysis/GalaxyFit.h"
 
 #include <algorithm>
@@ -44,7 +45,9 @@ public:
     Residuals(const GalaxyFitRequest& request, const Space& space);
 
     int pointCount() const { return static_cast<int>(points_.size()); }
-    int priorCount() const { return static_cast<int>(std::count(priorOn_.begin(), priorOn_.end(), true)); }
+    int priorCount() const {
+        return static_cast<int>(std::count(priorOn_.begin(), priorOn_.end(), true)) + cosmologyCount_;
+    }
     int count() const { return pointCount() + priorCount(); }
     bool hasBulge() const { return hasBulge_; }
 
@@ -75,6 +78,11 @@ private:
     bool hasBulge_ = false;
     double distance0_ = 0, inclination0_ = 0, distanceError_ = 0, inclinationError_ = 0;
     std::array<bool, GalaxyParameterCount> priorOn_{};
+    // The simulations' priors on an NFW halo (GalaxyFitRequest::CosmologicalPriors).
+    std::vector<cosmology::Residual> cosmologicalResiduals(std::span<const double> p) const;
+    bool cosmology_ = false;
+    int cosmologyCount_ = 0;
+    cosmology::Luminosities light_;
 };
 
 // The space of a request: throws std::invalid_argument like fitGalaxy.

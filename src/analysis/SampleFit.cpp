@@ -131,8 +131,10 @@ SampleFitRow fitOneGalaxy(const SampleFitOptions& options, const SparcEntry& ent
     row.Free = freeKeysFor(options, entry);
     try {
         const HaloProfile& halo = haloFor(options);
-        row.Result =
-            fitGalaxy({&entry.Curve, entry.Galaxy, &halo, row.Free, options.WithPriors, {}, options.Mond});
+        GalaxyFitRequest request{&entry.Curve,       entry.Galaxy, &halo,       row.Free,
+                                 options.WithPriors, {},           options.Mond};
+        request.CosmologicalPriors = options.CosmologicalPriors;
+        row.Result = fitGalaxy(request);
         addCoreParameters(*row.Result, halo);
         if (options.Posterior) {
             PosteriorSettings settings = *options.Posterior;

@@ -26,6 +26,8 @@ struct SampleFitOptions {
     // Sample each galaxy's posterior after its fit; each galaxy draws on a stream of its own of the seed,
     // so a table does not depend on the threads.
     std::optional<PosteriorSettings> Posterior;
+    // The simulations' priors on the halo (NFW only; GalaxyFitRequest::CosmologicalPriors).
+    bool CosmologicalPriors = false;
 };
 
 // One parameter's posterior: its percentiles (a cored halo's density and radius too, taken sample by

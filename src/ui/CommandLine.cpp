@@ -101,7 +101,7 @@ bool otherModeChosen(const CommandLine& result, CommandLine::Action mode) {
 // A refusal: the message's source text and the one argument it names.
 using Refusal = std::optional<std::pair<const char*, QString>>;
 
-const QStringList Models{"iso", "nfw", "burkert", "einasto", "none", "mond"};
+const QStringList Models{"iso", "nfw", "nfw-lcdm", "burkert", "einasto", "none", "mond"};
 
 // A decimal number with a point, nothing else, within [low, high].
 std::optional<double> numberWithin(const QString& text, double low, double high) {
@@ -166,7 +166,7 @@ Refusal readHeadlessOption(const QString& name, const QString& value, CommandLin
         if (!Models.contains(value))
             return std::pair{QT_TRANSLATE_NOOP("CommandLine",
                                                "Unbekanntes Modell für --fit-all: „%1“ (erwartet: "
-                                               "iso, nfw, burkert, einasto, none oder mond)."),
+                                               "iso, nfw, nfw-lcdm, burkert, einasto, none oder mond)."),
                              value};
         result.action = CommandLine::Action::FitAll;
         result.model = value;
@@ -381,7 +381,10 @@ QString usageText(const QString& programName, Language language) {
                    "Ohne Fenster, für vorbereitetes Material (Daten: SPARC, Lelli, McGaugh & Schombert "
                    "2016):\n"
                    "  --fit-all MODELL --out DATEI.csv  ein Modell an alle 175 SPARC-Galaxien anpassen;\n"
-                   "               MODELL: iso, nfw, burkert, einasto, none oder mond.\n"
+                   "               MODELL: iso, nfw, nfw-lcdm, burkert, einasto, none oder mond;\n"
+                   "               nfw-lcdm: NFW mit den Vorgaben der Simulationen (Konzentration–Masse\n"
+                   "               nach Dutton & Macciò 2014, Sternmasse–Halomasse nach Moster et al. "
+                   "2013).\n"
                    "    --priors published|none  die Vorgaben der veröffentlichten Anpassungen (Standard: "
                    "none)\n"
                    "    --free LISTE   freie Parameter, durch Kommas getrennt (ydisk, ybul, distance_mpc,\n"

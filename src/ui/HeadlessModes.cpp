@@ -24,7 +24,10 @@ namespace {
 SampleFitOptions optionsFor(const CommandLine& command) {
     SampleFitOptions options;
     const bool mond = command.model == "mond";
-    options.Halo = mond ? &noHaloProfile() : haloProfileByKey(command.model.toStdString());
+    // nfw-lcdm: NFW with the simulations' priors on its concentration and its stellar mass.
+    const bool lcdm = command.model == "nfw-lcdm";
+    options.Halo = mond ? &noHaloProfile() : haloProfileByKey(lcdm ? "nfw" : command.model.toStdString());
+    options.CosmologicalPriors = lcdm;
     options.WithPriors = command.publishedPriors;
     if (command.free) {
         std::vector<std::string> keys;
@@ -156,7 +159,7 @@ bool modelHasParameter(const QString& model, const QString& key) {
             return true;
     if (model == "mond")
         return name == "a0_ms2";
-    const HaloProfile* halo = haloProfileByKey(model.toStdString());
+    const HaloProfile* halo = haloProfileByKey(model == "nfw-lcdm" ? "nfw" : model.toStdString());
     if (!halo)
         return false;
     for (const ProfileParameter& p : halo->parameters())

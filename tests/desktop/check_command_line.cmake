@@ -68,6 +68,14 @@ if(NOT status EQUAL 0 OR NOT count EQUAL 177 OR NOT header MATCHES "^galaxy,mode
     message(SEND_ERROR "--fit-all: status ${status}, ${count} lines, header '${header}', first row '${first}', "
                        "standard error:\n${err}")
 endif()
+# NFW held to the simulations' priors is a model of its own.
+execute_process(COMMAND ${PROGRAM} --fit-all nfw-lcdm --priors published --out ${table}.lcdm
+                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 120)
+file(STRINGS ${table}.lcdm rows LIMIT_COUNT 3)
+list(GET rows 2 first)
+if(NOT status EQUAL 0 OR NOT first MATCHES "^CamB,nfw-lcdm,ydisk;distance_mpc;inclination_deg;v200_kms;c200,")
+    message(SEND_ERROR "--fit-all nfw-lcdm: status ${status}, first row '${first}':\n${err}")
+endif()
 # Posteriors: the columns after the status, and a seed that gives the same file twice.
 foreach(run 1 2)
     execute_process(COMMAND ${PROGRAM} --fit-all nfw --priors published --posterior --steps 100 --walkers 16

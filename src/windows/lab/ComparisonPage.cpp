@@ -118,6 +118,7 @@ void ComparisonPage::compare() {
     for (const LabModel& m : labModels()) {
         GalaxyFitRequest request{galaxy_.Curve,   galaxy_.Row, m.Halo, galaxyFree,
                                  base.WithPriors, diskHeld,    m.Mond, base.WithModelDisk};
+        request.CosmologicalPriors = m.Cosmological;
         for (const ProfileParameter& p : m.Halo->parameters())
             request.Free.emplace_back(p.Key);
         ModelComparisonRow row{m.Key, std::nullopt, {}};

@@ -13,8 +13,12 @@ bool LabGalaxy::hasBulge() const {
 
 std::vector<LabModel> labModels() {
     std::vector<LabModel> models;
-    for (const HaloProfile* halo : haloProfiles())
+    for (const HaloProfile* halo : haloProfiles()) {
         models.push_back({std::string(halo->key()), halo, std::nullopt});
+        // NFW once more, held to what cosmological simulations predict for its concentration and stars.
+        if (halo == &nfwProfile())
+            models.push_back({"nfw-lcdm", halo, std::nullopt, true});
+    }
     models.push_back({"mond", &noHaloProfile(), Interpolation::Rar});
     return models;
 }

@@ -8,9 +8,10 @@
 
 // The models the lab offers: the halos in their list, then MOND.
 struct LabModel {
-    std::string Key; // "iso", "nfw", "burkert", "einasto", "none", "mond"
+    std::string Key; // "iso", "nfw", "nfw-lcdm", "burkert", "einasto", "none", "mond"
     const HaloProfile* Halo = nullptr;
     std::optional<Interpolation> Mond;
+    bool Cosmological = false; // nfw-lcdm: NFW with the simulations' priors (GalaxyFitRequest)
 };
 
 std::vector<LabModel> labModels();

@@ -63,6 +63,8 @@ QString LabText::modelName(std::string_view key) {
         return tr("Pseudo-isotherm");
     if (key == "nfw")
         return tr("NFW");
+    if (key == "nfw-lcdm")
+        return tr("NFW mit ΛCDM-Vorgaben");
     if (key == "burkert")
         return tr("Burkert");
     if (key == "einasto")

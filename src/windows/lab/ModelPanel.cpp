@@ -312,6 +312,7 @@ GalaxyFitRequest ModelPanel::request() const {
     request.Mond = m.Mond;
     request.WithPriors = priors_->isChecked();
     request.WithModelDisk = usesModelDisk();
+    request.CosmologicalPriors = m.Cosmological;
     for (const FittedParameter& p : parameters()) {
         if (p.Free)
             request.Free.push_back(p.Key);

@@ -102,6 +102,7 @@ bool SamplePage::start(const std::string& model, bool priors) {
         if (m.Key == model) {
             options.Halo = m.Halo;
             options.Mond = m.Mond;
+            options.CosmologicalPriors = m.Cosmological;
         }
     if (!options.Halo)
         return false;

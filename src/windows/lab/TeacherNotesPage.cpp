@@ -78,6 +78,16 @@ void TeacherNotesPage::retranslate() {
            "Υ stammt.")
             .arg(LabText::decimal(fittedGDagger_ / 1e-10, 2)));
     html += section(
+        tr("NFW mit ΛCDM-Vorgaben"),
+        tr("Das Modell „NFW mit ΛCDM-Vorgaben“ hält den Halo an das, was kosmologische Simulationen "
+           "erwarten, wie bei Li et al. 2020: Die Konzentration folgt der Konzentrations-Masse-Relation von "
+           "Dutton & Macciò 2014, log C₂₀₀ = 0,905 − 0,101 log(M₂₀₀ / 10¹² h⁻¹ M☉) mit 0,11 dex Streuung, "
+           "und die Sternmasse Υ·L der Sternmasse-Halomasse-Relation von Moster et al. 2013, "
+           "M*/M₂₀₀ = 2N [(M₂₀₀/M₁)^−β + (M₂₀₀/M₁)^γ]⁻¹ mit log M₁ = 11,59, N = 0,0351, β = 1,376, "
+           "γ = 0,608 und 0,15 dex Streuung; M₂₀₀ = V₂₀₀³/(10 G H₀), beide Relationen umgerechnet auf "
+           "H₀ = 73 km/s/Mpc. Wie weit χ² gegenüber dem freien NFW-Halo steigt, zeigt, wie weit eine Galaxie "
+           "von den Halos der Simulationen entfernt liegt; bei vielen Zwerggalaxien ist das weit."));
+    html += section(
         tr("Im Unterricht"),
         tr("Die Sonde des Modells misst eine Beschleunigung: die Kraft auf 1 kg. Das Labor trägt jede "
            "Messung mit dem Anteil der Sterne (g_bar) und der gesamten Kraft (g_obs) in das Diagramm ein. "

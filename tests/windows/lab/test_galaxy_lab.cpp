@@ -304,7 +304,7 @@ void GalaxyLabTest::theComparisonTableGivesEachModelsBic() {
     QVERIFY(lab.chooseGalaxy("NGC3198"));
     ComparisonPage* page = lab.comparisonPage();
     page->compare();
-    QCOMPARE(page->table()->rowCount(), 6); // five halos and MOND
+    QCOMPARE(page->table()->rowCount(), 7); // five halos, NFW with the simulations' priors, and MOND
     const SparcEntry* entry = findSparcGalaxy("NGC3198");
     GalaxyFitRequest request{&entry->Curve, entry->Galaxy,
                              &nfwProfile(), {"ydisk", "distance_mpc", "inclination_deg", "v200_kms", "c200"},
@@ -315,8 +315,16 @@ void GalaxyLabTest::theComparisonTableGivesEachModelsBic() {
     QCOMPARE(page->table()->item(1, 0)->text(), QString("NFW"));
     QCOMPARE(page->table()->item(1, 4)->text(), LabText::decimal(nfw.Bic(), 1));
     QCOMPARE(page->table()->item(1, 1)->text(), QString("5"));
+    // NFW held to the simulations: the same free parameters, two more terms in chi^2.
+    request.CosmologicalPriors = true;
+    const GalaxyFitResult lcdm = fitGalaxy(request);
+    QCOMPARE(page->table()->item(2, 0)->text(), QString("NFW mit ΛCDM-Vorgaben"));
+    QCOMPARE(page->table()->item(2, 1)->text(), QString("5"));
+    QCOMPARE(page->table()->item(2, 4)->text(), LabText::decimal(lcdm.Bic(), 1));
+    QVERIFY(lcdm.ChiSquaredData + lcdm.ChiSquaredPrior > nfw.ChiSquaredData + nfw.ChiSquaredPrior);
     const QString csv = page->csv();
     QVERIFY(csv.split('\n').at(2).startsWith("nfw,5,")); // the header, iso, then nfw
+    QVERIFY(csv.split('\n').at(3).startsWith("nfw-lcdm,5,"));
 }
 
 void GalaxyLabTest::theWholeSampleIsFittedAsideAndPlotted() {
