@@ -46,9 +46,11 @@ else
     # the parsec). The unit and window tests are left to the sanitizer pass.
     run_suite "Release" "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DGALAXY_UNIT_TESTS=OFF "${common[@]}"
     # Line tables only: all the sanitizers' reports need, at a fraction of full debug information's cost.
+    # -O1: under the sanitizers the Qt-heavy windows compile in two thirds of -O2's time, and the tests
+    # there are no slower by as much.
     run_suite "Sanitizers (ASan+UBSan)" "$root/build/sanitize" \
         "^e2e$|^command_line$|^layers\\.|^translations_complete$|^desktop_file$|^install_layout$|^model_parsec_once$" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DGALAXY_SANITIZE=ON \
         -DGALAXY_BENCHMARKS=OFF -DGALAXY_UNIT_TESTS=ON "${common[@]}"
 fi
 # Each fuzzer runs for a short while on its corpus (they need clang; the script says if it is missing).
