@@ -71,16 +71,7 @@ void Residuals::evaluate(const std::vector<double>& p, double* out, double* jaco
     std::vector<double> haloGradient(haloP.size());
     const std::span<double> gradient = jacobian ? std::span<double>(haloGradient) : std::span<double>();
     std::optional<ModelDisk> modelDisk;
-    if (diskIndex_ >= 0)
-        modelDisk.emplace(p[diskIndex_], p[diskIndex_ + 1]);
-    const GalaxyModel curveModel{&halo_,
-                                 haloP,
-                                 mond_,
-                                 a0Index_ >= 0 ? p[a0Index_] : MondA0,
-                                 p[DiskMassToLightRatio],
-                                 p[BulgeMassToLightRatio],
-                                 ratio,
-                                 modelDisk ? &*modelDisk : nullptr};
+    const GalaxyModel curveModel = modelAt(p, modelDisk);
     for (int k = 0; k < pointCount(); ++k) {
         const GalaxyModelPoint& point = points_[k];
         const GalaxyModelTerms t = galaxyModelTerms(curveModel, point, gradient);
@@ -166,21 +157,25 @@ double Residuals::unweightedDeviation(int k, double model, const std::vector<dou
     return model - speed_[k] * s;
 }
 
+GalaxyModel Residuals::modelAt(std::span<const double> p, std::optional<ModelDisk>& modelDisk) const {
+    if (diskIndex_ >= 0)
+        modelDisk.emplace(p[diskIndex_], p[diskIndex_ + 1]);
+    return {&halo_,
+            p.subspan(GalaxyParameterCount, haloCount_),
+            mond_,
+            a0Index_ >= 0 ? p[a0Index_] : MondA0,
+            p[DiskMassToLightRatio],
+            p[BulgeMassToLightRatio],
+            p[DistanceMpc] / distance0_,
+            modelDisk ? &*modelDisk : nullptr};
+}
+
 double Residuals::chiSquared(std::span<const double> p) const {
     const double ratio = p[DistanceMpc] / distance0_;
     const double perSpeed =
         std::sin(p[InclinationDeg] * DegreesToRadians) / std::sin(inclination0_ * DegreesToRadians);
     std::optional<ModelDisk> modelDisk;
-    if (diskIndex_ >= 0)
-        modelDisk.emplace(p[diskIndex_], p[diskIndex_ + 1]);
-    const GalaxyModel curveModel{&halo_,
-                                 p.subspan(GalaxyParameterCount, haloCount_),
-                                 mond_,
-                                 a0Index_ >= 0 ? p[a0Index_] : MondA0,
-                                 p[DiskMassToLightRatio],
-                                 p[BulgeMassToLightRatio],
-                                 ratio,
-                                 modelDisk ? &*modelDisk : nullptr};
+    const GalaxyModel curveModel = modelAt(p, modelDisk);
     double sum = 0.0;
     const std::size_t n = points_.size();
     constexpr std::size_t Room = 256;

@@ -2,6 +2,7 @@
 
 #include "analysis/CosmologicalPriors.h"
 #include "analysis/GalaxyFit.h"
+#include "analysis/ModelDisk.h"
 
 #include <algorithm>
 #include <array>
@@ -65,6 +66,8 @@ public:
     bool priorOn(int index) const { return priorOn_[std::size_t(index)]; }
 
 private:
+    // What the parameters fix for every point; the model disk, where it is used, is made in modelDisk.
+    GalaxyModel modelAt(std::span<const double> p, std::optional<ModelDisk>& modelDisk) const;
     // d(v_h^2)/dr by central differences: the distance moves every radius.
     double haloSlope(double r, std::span<const double> haloP) const;
 

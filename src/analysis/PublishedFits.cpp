@@ -1,5 +1,7 @@
 #include "analysis/PublishedFits.h"
 
+#include "analysis/SparcTable.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,21 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-            ++i;
-        if (i > start)
-            fields.push_back(line.substr(start, i - start));
-    }
-    return fields;
-}
 
 // strtod rather than from_chars: the tables write "inf" where a fit had no degrees of freedom.
 double number(std::string_view field, int line) {
@@ -49,7 +36,7 @@ std::vector<PublishedFit> readPublishedFits(std::string_view text, PublishedFitT
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
-        const std::vector<std::string_view> f = fieldsOf(line);
+        const std::vector<std::string_view> f = splitTableFields(line);
         if (f.empty() || f[0].front() == '#')
             continue;
         if (f.size() != expected)

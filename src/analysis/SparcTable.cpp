@@ -19,21 +19,6 @@ std::string quoted(std::string_view field) {
     return text;
 }
 
-std::vector<std::string_view> splitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-            ++i;
-        if (i > start)
-            fields.push_back(line.substr(start, i - start));
-    }
-    return fields;
-}
-
 double number(std::string_view field, int line) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -104,7 +89,7 @@ std::vector<SparcGalaxy> readSparcTable(std::string_view text) {
 
     std::vector<SparcGalaxy> galaxies;
     for (std::size_t i = firstRow; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = splitFields(lines[i]);
+        const std::vector<std::string_view> fields = splitTableFields(lines[i]);
         if (fields.empty())
             continue;
         const int line = static_cast<int>(i) + 1;
@@ -115,4 +100,19 @@ std::vector<SparcGalaxy> readSparcTable(std::string_view text) {
     if (galaxies.empty())
         refuseTableRow(static_cast<int>(lines.size()), "no galaxies");
     return galaxies;
+}
+
+std::vector<std::string_view> splitTableFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
 }

@@ -32,3 +32,6 @@ public:
 // Reads the rows after the header's last line of dashes. The byte columns of the distributed file are
 // not reliable, so each row is split on white space into its 19 fields.
 std::vector<SparcGalaxy> readSparcTable(std::string_view text);
+
+// A line of a journal's machine-readable table split on white space (spaces, tabs, carriage returns).
+std::vector<std::string_view> splitTableFields(std::string_view line);
