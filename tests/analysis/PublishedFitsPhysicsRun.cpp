@@ -48,7 +48,9 @@ int galaxiesWithinPublished(const std::string& model) {
 // against Li et al. 2018) of the 175 galaxies within the published 1 sigma. The misses are galaxies whose
 // posterior is wide or skewed, so that its median lies away from the best fit (started at the published
 // values, the fit returns to its own minimum), a parameter at its bound (C200 at 1000, V200 at 500), and
-// published rows that the data do not follow under this likelihood.
+// published rows that the data do not follow under this likelihood. A least-squares fit from a single
+// start lands one NFW galaxy more: it stops in UGC 2916's local minimum (chi^2 423, where the published
+// values lie) instead of its global one (chi^2 160, C200 at its bound).
 TEST(PublishedFitsPhysicsRun, BestFitsLandWithinThePublishedSigmaAcrossTheSample) {
     EXPECT_GE(galaxiesWithinPublished("iso"), 170);
     EXPECT_GE(galaxiesWithinPublished("nfw"), 171);
