@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -13,27 +12,17 @@ namespace {
 // The rows of a file of numbers: each line's fields, which must number `fewest` to `most`.
 std::vector<std::vector<double>> numberRows(std::string_view text, std::size_t fewest, std::size_t most) {
     std::vector<std::vector<double>> rows;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        const std::vector<std::string_view> fields = splitTableFields(line);
-        if (fields.empty() || fields.front().front() == '#')
-            continue;
-        if (fields.size() < fewest || fields.size() > most)
-            throw std::runtime_error("Milky Way data, line " + std::to_string(lineNumber) + ": " +
-                                     std::to_string(fields.size()) + " fields");
+    for (const TableRow& line : tableRows(text)) {
+        if (line.Fields.size() < fewest || line.Fields.size() > most)
+            throw std::runtime_error("Milky Way data, line " + std::to_string(line.Line) + ": " +
+                                     std::to_string(line.Fields.size()) + " fields");
         std::vector<double> row;
-        for (std::string_view field : fields) {
-            const std::string number(field);
-            char* stop = nullptr;
-            const double value = std::strtod(number.c_str(), &stop);
-            if (stop != number.c_str() + number.size() || !std::isfinite(value))
-                throw std::runtime_error("Milky Way data, line " + std::to_string(lineNumber) + ": '" +
-                                         number + "' is not a number");
-            row.push_back(value);
+        for (std::string_view field : line.Fields) {
+            const std::optional<double> value = tableNumber(field);
+            if (!value || !std::isfinite(*value))
+                throw std::runtime_error("Milky Way data, line " + std::to_string(line.Line) + ": '" +
+                                         std::string(field) + "' is not a number");
+            row.push_back(*value);
         }
         rows.push_back(std::move(row));
     }

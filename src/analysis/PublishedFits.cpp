@@ -5,20 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
-// strtod rather than from_chars: the tables write "inf" where a fit had no degrees of freedom.
 double number(std::string_view field, int line) {
-    const std::string text(field);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || std::isnan(value))
-        throw std::runtime_error("published fits, line " + std::to_string(line) + ": '" + text +
+    // The tables write "inf" where a fit had no degrees of freedom.
+    const std::optional<double> value = tableNumber(field);
+    if (!value)
+        throw std::runtime_error("published fits, line " + std::to_string(line) + ": '" + std::string(field) +
                                  "' is not a number");
-    return value;
+    return *value;
 }
 
 } // namespace
@@ -30,15 +27,9 @@ bool PublishedValue::contains(double value) const {
 std::vector<PublishedFit> readPublishedFits(std::string_view text, PublishedFitTable table) {
     const std::size_t expected = table == PublishedFitTable::Rar ? 10 : 20;
     std::vector<PublishedFit> rows;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        const std::vector<std::string_view> f = splitTableFields(line);
-        if (f.empty() || f[0].front() == '#')
-            continue;
+    for (const TableRow& tableRow : tableRows(text)) {
+        const std::vector<std::string_view>& f = tableRow.Fields;
+        const int lineNumber = tableRow.Line;
         if (f.size() != expected)
             throw std::runtime_error("published fits, line " + std::to_string(lineNumber) + ": " +
                                      std::to_string(f.size()) + " fields instead of " +

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -115,4 +116,25 @@ std::vector<std::string_view> splitTableFields(std::string_view line) {
             fields.push_back(line.substr(start, i - start));
     }
     return fields;
+}
+
+std::vector<TableRow> tableRows(std::string_view text) {
+    std::vector<TableRow> rows;
+    for (int line = 1; !text.empty(); ++line) {
+        const std::size_t end = text.find('\n');
+        std::vector<std::string_view> fields = splitTableFields(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!fields.empty() && fields.front().front() != '#')
+            rows.push_back({line, std::move(fields)});
+    }
+    return rows;
+}
+
+std::optional<double> tableNumber(std::string_view field) {
+    const std::string text(field);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || std::isnan(value))
+        return std::nullopt;
+    return value;
 }

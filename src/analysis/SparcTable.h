@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,3 +36,14 @@ std::vector<SparcGalaxy> readSparcTable(std::string_view text);
 
 // A line of a journal's machine-readable table split on white space (spaces, tabs, carriage returns).
 std::vector<std::string_view> splitTableFields(std::string_view line);
+
+// The rows of a text table: every line that is neither blank nor a comment ('#'), split into its fields,
+// with its line number (from 1) for the messages about it.
+struct TableRow {
+    int Line = 0;
+    std::vector<std::string_view> Fields;
+};
+std::vector<TableRow> tableRows(std::string_view text);
+
+// A field as a number (strtod's forms, "inf" among them); nullopt for anything else or NaN.
+std::optional<double> tableNumber(std::string_view field);

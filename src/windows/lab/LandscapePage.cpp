@@ -4,6 +4,7 @@
 #include "analysis/ModelDisk.h"
 #include "windows/AccessibleText.h"
 #include "windows/FileExport.h"
+#include "windows/RunButtons.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -274,15 +275,7 @@ void LandscapePage::finish(unsigned run, std::optional<ChiSquaredLandscape> map,
 }
 
 void LandscapePage::showRunning(bool running) {
-    // A button that greys out with the focus would hand it on to the next one that takes it, past
-    // "Abbrechen" (still grey as the map starts): the keyboard user lands where the next press belongs.
-    QPushButton* from = running ? start_ : cancel_;
-    QPushButton* to = running ? cancel_ : start_;
-    const bool hadFocus = window()->focusWidget() == from;
-    to->setEnabled(true);
-    if (hadFocus)
-        to->setFocus(Qt::OtherFocusReason);
-    from->setEnabled(false);
+    showRunningButtons(*start_, *cancel_, running);
 }
 
 void LandscapePage::show(const ChiSquaredLandscape& map) {

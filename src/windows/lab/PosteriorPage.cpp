@@ -5,6 +5,7 @@
 #include "analysis/SampleFit.h"
 #include "windows/AccessibleText.h"
 #include "windows/FileExport.h"
+#include "windows/RunButtons.h"
 #include "windows/lab/LabExport.h"
 #include "windows/lab/LabText.h"
 #include "windows/lab/ModelPanel.h"
@@ -184,13 +185,7 @@ void PosteriorPage::finish(unsigned run, std::optional<PosteriorResult> result, 
 }
 
 void PosteriorPage::showRunning(bool running) {
-    QPushButton* from = running ? start_ : cancel_;
-    QPushButton* to = running ? cancel_ : start_;
-    const bool hadFocus = window()->focusWidget() == from;
-    to->setEnabled(true);
-    if (hadFocus)
-        to->setFocus(Qt::OtherFocusReason);
-    from->setEnabled(false);
+    showRunningButtons(*start_, *cancel_, running);
 }
 
 void PosteriorPage::showSummary() {
